@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -172,8 +173,9 @@ FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, s
         result.refusal = "The place is no longer in the document.";
         return result;
     }
-    // A list written under a keyword of its own (an enumeration) is edited behind its button.
-    if (!control || qobject_cast<QPushButton*>(control)) {
+    // A list written under a keyword of its own (an enumeration) is edited behind its button, a
+    // row of a list of the form (an assembly's member) in the controls of the list.
+    if (!control || qobject_cast<QPushButton*>(control) || qobject_cast<QAbstractItemView*>(control)) {
         result.refusal = "The value is edited in a list of its form, not in a field of its own.";
         return result;
     }

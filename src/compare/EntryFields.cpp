@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -180,7 +181,129 @@ constexpr EntryFieldName kNames[] = {
     {"VariantEntryForm", "", 1, "Name"},
     {"VariantEntryForm", "", 2, "Help String"},
     {"VariantIOInfoSecForm", "Selector", 1, "Selector"},
+    // The further rows of those forms, and the custom controls their forms answer for.
+    {"ArrayEntryForm", "", 3, "Descriptor"},
+    {"ArrayEntryForm", "", 9, "Array Element Type"},
+    {"ArrayEntryForm", "", 10, "Number of Dimensions"},
+    {"BitstringEntryForm", "", 6, "Bit Switch Selector"},
+    {"VariantEntryForm", "", 6, "Switch Selector"},
+    {"CNetPLForm", "Delay1", 1, "Select Units from the list"},
+    {"CompoNetDevSectionForm", "Device_Category", 1, "Device Category"},
+    {"CompoNetDevSectionForm", "CompoNet_Input_Info", 1, "CompoNet Input: Length Unit"},
+    {"CompoNetDevSectionForm", "CompoNet_Input_Info", 2, "CompoNet Input: Length"},
+    {"CompoNetDevSectionForm", "CompoNet_Output_Info", 1, "CompoNet Output: Length Unit"},
+    {"CompoNetDevSectionForm", "CompoNet_Output_Info", 2, "CompoNet Output: Length"},
+    {"ConnTargetEntryForm", "", 2, "International Name"},
+    {"DLRClassForm", "Ring_Supervisor_Capable", 1, "Device is capable of being a Ring Supervisor"},
+    {"DLRClassForm", "Redunant_Gateway_Capable", 1, "Device is capable of being a Redundant Gateway"},
+    {"EventEnumEntryForm", "", 2, "Reserved"},
+    {"IOInfoEntryForm", "", 3, "Compatible I/O Type Mask"},
+    {"IOInfoForm", "Default", 1, "Default I/O Type Mask"},
+    {"InterfaceTypeEntryForm", "", 1, "Interface Type"},
+    {"ModForm", "Width", 1, "Number of slots consumed by the module in the chassis"},
+    {"ModForm", "Width", 2, "Slot of the module that connects to the chassis"},
+    {"ModForm", "ExternalID", 1, "External ID"},
+    {"ModForm", "Query", 1, "Query Path"},
+    {"ModForm", "Query", 2, "Query Service"},
+    {"ModForm", "Query", 3, "Module ID Length"},
+    {"ModForm", "Query", 4, "Empty Slot ID"},
+    {"ModMapperEntryForm", "", 5, "Array Byte Order"},
+    {"ModMapperEntryForm", "", 6, "Array Word Order"},
+    {"PRPClassForm", "Proxy_Table_Support", 1, "Proxy Table Support"},
+    {"PRPClassForm", "Nodes_Table_Support", 1, "Nodes Table Support"},
+    {"PRPClassForm", "Nodes_Table_Support", 2, "Nodes Table Support: Max Table Size"},
+    {"ParamClassEntryForm", "CfgAssembly", 1, "Configuration Assembly Instance"},
+    {"ParamClassEntryForm", "CfgAssemblyExa", 1, "Configuration Assembly Extension A"},
+    {"ParamClassEntryForm", "Descriptor", 1, "Parameter Class Descriptor"},
+    {"ParamClassEntryForm", "SafetyCfgAssembly", 1, "Safety Configuration Assembly Instance"},
+    {"SymbolicEntryForm", "", 2, "Translation"},
+    {"VariantIOInfoEntryForm", "", 1, "Selection Value"},
 };
+
+// The fields of a list an entry writes in groups, a row of the form's list per group: named by
+// the group's place and the column or box of the field ("selection 2: Selection Entry"), or
+// without an item word by the field's word and place ("LPackets 2").
+struct RepeatedFields {
+    std::string_view form;
+    std::string_view keyword;  // empty: every entry the form shows
+    int first;                 // the field of the first group
+    std::string_view itemWord;
+    std::array<std::string_view, 5> fields;
+};
+constexpr RepeatedFields kRepeated[] = {
+    {"ArrayEntryForm", "", 11, "dimension", {"Number of Elements"}},
+    {"VariantEntryForm", "", 7, "selection", {"Selection Value", "Selection Entry"}},
+    {"BitstringEntryForm", "", 7, "selection", {"Bit Selection Value", "Bit Set Selection Entry", "Bit Reset Selection Entry"}},
+    {"CapacityForm", "MaxReceiveLPacketsPerNUT", 5, "", {"LPackets", "NUT"}},
+    {"CapacityForm", "MaxTransmitLPacketsPerNUT", 5, "", {"LPackets", "NUT"}},
+    {"EventEnumEntryForm", "", 3, "code", {"Event Code", "Additional Code", "Associated String"}},
+    {"IanaPortAdminEntryForm", "", 1, "port", {"Port Name", "Port Number", "Port Protocol", "Admin State", "Admin Capability"}},
+    {"ObjectClassForm", "Object_Authorization", 1, "rule", {"Object Code", "Service Code", "Roles Required"}},
+};
+
+// Fields before a list that no row of the form shows: the reserved fields.
+struct ReservedFields {
+    std::string_view form;
+    std::string_view keyword;
+    int first;
+    int last;
+};
+constexpr ReservedFields kReserved[] = {
+    {"ArrayEntryForm", "", 5, 7},
+    {"VariantEntryForm", "", 3, 5},
+    {"BitstringEntryForm", "", 3, 5},
+    {"CapacityForm", "MaxReceiveLPacketsPerNUT", 1, 4},
+    {"CapacityForm", "MaxTransmitLPacketsPerNUT", 1, 4},
+    {"ModMapperEntryForm", "", 4, 4},
+};
+
+// The keywords every object class writes besides its rows, and the keywords a form edits in a
+// dialog of its own: named as the dialog is titled.
+constexpr std::pair<std::string_view, std::string_view> kClassKeywords[] = {
+    {"Object_Name", "Object Name"},
+    {"Object_Class_Code", "Object Class Code"},
+    {"Maintain_Existing_Connection", "Maintain Existing Connection"},
+    {"AssociatedInterfaceObjects", "Associated Interface Objects"},
+};
+
+// The lines of the connection information of [IO_Info] and [Variant_IO_Info]: a row of the
+// form's grid each, of a mask and the two default connections.
+constexpr std::pair<std::string_view, std::string_view> kIOInfoLines[] = {
+    {"PollInfo", "Poll"}, {"StrobeInfo", "Strobe"}, {"MulticastPollInfo", "Multicast Poll"},
+    {"COSInfo", "Change of State"}, {"CyclicInfo", "Cyclic"},
+};
+constexpr std::string_view kIOInfoLineFields[] = {"Compatible I/O Type Mask", "Default Producing", "Default Consuming"};
+
+// What a translation of [Internationalization] names its fields, by the stem of the keyword of
+// the item it translates (the form captions each field by what it translates).
+struct TranslationCaptions {
+    std::string_view stem;
+    std::array<std::string_view, 3> fields;
+};
+constexpr TranslationCaptions kTranslations[] = {
+    {"ConstructedParam", {"International Name", "International Units String", "International Help String"}},
+    {"Param", {"International Parameter Name", "International Engineering Units", "International Help String"}},
+    {"Input", {"International Name", "International Help String"}},
+    {"Output", {"International Name", "International Help String"}},
+    {"Group", {"International Group Name String"}},
+    {"Variant", {"Internationalized Variant Name", "Internationalized Variant Help String"}},
+    {"Array", {"Internationalized Array Name", "Internationalized Array Help String"}},
+    {"Assem", {"Internationalized Assembly Name"}},
+    {"BitStringVariant", {"Internationalized Assembly Name"}},
+    {"ConnectionTarget", {"Internationalized Name"}},
+    {"Connection", {"Internationalized Connection Name", "Internationalized Connection Help String"}},
+    {"Port", {"Internationalized Port Name"}},
+    {"Service_Description", {"International Name"}},
+};
+// The keywords of [Internationalization] that translate a keyword of [File] or [Device].
+constexpr std::pair<std::string_view, std::string_view> kTranslatedKeywords[] = {
+    {"DescText", "International Text"},
+    {"ProdName", "International Name"},
+    {"ProdTypeStr", "International Type"},
+};
+// A translation of a constructed parameter: its member unit strings, then its member help
+// strings, after its three fields.
+constexpr int kTranslationMembers = 5;
 
 // The lists a parameter writes under keywords of their own, edited from its form: the keyword
 // is an optional "Proxy" or "Proxied", the list's stem and the parameter's number.
@@ -228,6 +351,7 @@ struct PairList {
 constexpr PairList kPairLists[] = {
     {"Enum", "", "value", "text"},
     {"Ranges", "range", "Min Value", "Max Value"},
+    {"Fixed", "fixed bit", "Bit Number", "Value"},
 };
 
 // A RackN of [Modular] is a row of the module's Rack list, edited in its dialog: five fields of
@@ -319,6 +443,69 @@ std::string FieldName(std::string_view form, std::string_view keyword, int index
     // The count of a ConstructedParamN's type specific fields heads their rows.
     if (form == "ConstructedParamEntryForm" && index == kConstructedTypeSpecificCount)
         return "Type Specific Field Count";
+    for (const ReservedFields& reserved : kReserved)
+        if (RowHolds({reserved.form, reserved.keyword, 0, {}}, form, keyword) && index >= reserved.first &&
+            index <= reserved.last)
+            return "Reserved";
+    for (const RepeatedFields& list : kRepeated) {
+        if (!RowHolds({list.form, list.keyword, 0, {}}, form, keyword) || index < list.first)
+            continue;
+        const auto width = static_cast<int>(std::count_if(list.fields.begin(), list.fields.end(),
+                                                          [](std::string_view field) { return !field.empty(); }));
+        const int place = (index - list.first) / width + 1;
+        const std::string_view field = list.fields[static_cast<size_t>((index - list.first) % width)];
+        return list.itemWord.empty() ? fmt::format("{} {}", field, place)
+                                     : fmt::format("{} {}: {}", list.itemWord, place, field);
+    }
+    for (const auto& [classKeyword, name] : kClassKeywords)
+        if (EqualsNoCase(keyword, classKeyword) && index == 1)
+            return std::string(name);
+    // [IO_Info] and [Variant_IO_Info]: the lines of the connection information, the default
+    // mask, the end of a selection, and the entries of a selection, named as the entry's form.
+    if (form == "IOInfoForm" || form == "VariantIOInfoSecForm") {
+        for (const auto& [line, caption] : kIOInfoLines)
+            for (const bool exa : {false, true})
+                if (EqualsNoCase(keyword, exa ? std::string(line) + "Exa" : std::string(line)) && index >= 1 &&
+                    index <= static_cast<int>(std::size(kIOInfoLineFields)))
+                    return fmt::format("{}{}: {}", caption, exa ? " (Exa)" : "",
+                                       kIOInfoLineFields[static_cast<size_t>(index - 1)]);
+        if (EqualsNoCase(keyword, "Default") && index == 1)
+            return "Default I/O Type Mask";
+        if (IsListKeyword(keyword, "EndSelection") && index == 1)
+            return "EndSelection Value";
+        for (std::string_view stem : {"Input", "Output", "InputExa", "OutputExa"})
+            if (IsListKeyword(keyword, stem))
+                return std::string(NameOf("IOInfoEntryForm", "", index));
+    }
+    // A translation: its fields as the form captions them by what it translates.
+    if (form == "InternationalizationEntryForm") {
+        std::string_view stem = keyword;
+        while (!stem.empty() && stem.back() >= '0' && stem.back() <= '9')
+            stem.remove_suffix(1);
+        for (std::string_view proxy : {std::string_view("Proxied"), std::string_view("Proxy")})
+            if (StartsNoCase(stem, proxy) && stem.size() > proxy.size()) {
+                stem.remove_prefix(proxy.size());
+                break;
+            }
+        const bool constructed = EqualsNoCase(stem, "ConstructedParam");
+        if (constructed && index > 3 && index <= 3 + 2 * kTranslationMembers)
+            return fmt::format("{} {}", index <= 3 + kTranslationMembers ? "International Member Unit String"
+                                                                         : "International Member Help String",
+                               (index - 4) % kTranslationMembers + 1);
+        for (const TranslationCaptions& captions : kTranslations)
+            if (EqualsNoCase(stem, captions.stem) && index >= 1 && index <= 3)
+                if (std::string_view caption = captions.fields[static_cast<size_t>(index - 1)]; !caption.empty())
+                    return std::string(caption);
+        return index >= 1 && index <= 3 ? fmt::format("International Field {}", index) : std::string();
+    }
+    if (form == "InternationalizationSecForm") {
+        for (const auto& [translated, caption] : kTranslatedKeywords)
+            if (EqualsNoCase(keyword, translated) && index == 1)
+                return std::string(caption);
+        // The translation of an enumeration: its values and their texts in pairs.
+        if (IsListKeyword(keyword, "Enum"))
+            return fmt::format("{} {}", index % 2 == 1 ? "value" : "text", (index + 1) / 2);
+    }
     // A ClassN of [Device Classification]: its list numbers the fields as the file does.
     if (form == "DevClassEntryForm")
         return fmt::format("Field Value {}", index);

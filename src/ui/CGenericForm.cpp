@@ -1091,5 +1091,20 @@ int CompareListItemData(int a, int b)
 
 QWidget* CGenericForm::FieldControl(std::string_view name) const
 {
-    return m_rows->ControlOfLabel(name);
+    QWidget* control = m_rows->ControlOfLabel(name);
+    if (!control || control->focusPolicy() != Qt::NoFocus || qobject_cast<QGroupBox*>(control))
+        return control;
+    // A row of several controls (a pair of radio buttons, a box per bit): the one chosen, or
+    // the first that takes the keyboard.
+    QWidget* first = nullptr;
+    for (QWidget* part : control->findChildren<QWidget*>()) {
+        if (part->focusPolicy() == Qt::NoFocus || !part->isEnabled() || part->isHidden())
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(part); button && button->isCheckable() && button->isChecked() &&
+                                                                  button->autoExclusive())
+            return button;
+        if (!first)
+            first = part;
+    }
+    return first ? first : control;
 }

@@ -20,6 +20,7 @@
 #include "support/EdsFixtures.h"
 #include "ui/CGenericForm.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -209,6 +210,91 @@ TEST_F(GoToFieldTest, AHitInAnEnumerationLeadsToItsParametersFormAndTheEnumerate
         const FieldAddress shown = EntryFields::ShownPlace(doc, FieldAddress{"Params", c.keyword, 2, {}});
         EXPECT_EQ(shown.keyword, c.holder) << c.keyword;
         EXPECT_EQ(shown.name, c.part) << c.keyword;
+    }
+}
+
+// Whether row of list shows whole inside the list's view and inside every scrolling area the list
+// stands in.
+bool RowInSight(const QAbstractItemView& list, int row)
+{
+    const QModelIndex index = list.model()->index(row, 0);
+    const QWidget* window = list.window();
+    const QRect rect = list.visualRect(index).translated(list.viewport()->mapTo(window, QPoint(0, 0)));
+    if (rect.isEmpty())
+        return false;
+    for (const QWidget* up = list.viewport(); up; up = up->parentWidget()) {
+        const QWidget* view = up;
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up))
+            view = area->viewport();
+        else if (up != list.viewport())
+            continue;
+        if (!QRect(view->mapTo(window, QPoint(0, 0)), view->size()).contains(rect))
+            return false;
+    }
+    return true;
+}
+
+TEST_F(GoToFieldTest, AFieldOfAListOfAFormSelectsItsRowFocusedAndInSight)
+{
+    // A field that a form shows as a row of a list: the go-to (the Problems list, Find Results and
+    // the comparison share it) selects the row, gives the list the keyboard and shows the row.
+    struct Case {
+        const char* file;
+        const char* section;
+        const char* keyword;
+        int field;
+        const char* name;
+        int row;
+    };
+    const Case cases[] = {
+        {"every-entry.eds", "Assembly", "Assem1", 10, "member 2: Member Reference", 1},
+        {"every-entry.eds", "Assembly", "Assem1", 11, "member 3: Member Size", 2},
+        {"every-entry.eds", "Groups", "Group1", 4, "member 2", 1},
+        {"every-entry.eds", "Assembly", "Variant1", 9, "selection 2: Selection Value", 1},
+        {"every-entry.eds", "Assembly", "Array1", 11, "dimension 1: Number of Elements", 0},
+        {"every-entry.eds", "EventEnum", "Event1", 4, "code 1: Additional Code", 0},
+        {"object-classes.eds", "ParamClass", "Class_Attributes", 2, "Class Attribute ID 2", 1},
+        {"object-classes.eds", "ParamClass", "Instance_Services", 2, "Instance Service ID 2", 1},
+        {"object-classes.eds", "TCP/IP Interface Class", "IANA_Port_Admin1", 6, "port 2: Port Name", 1},
+    };
+    // A hit of Find All in a member's reference, double-clicked: the member's row.
+    std::map<std::string, CChildFrame*> frames;
+    CChildFrame* frame = frames["every-entry.eds"] = OpenSmall(Copy("every-entry.eds"));
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(Find(*frame, "SYMBOL_ANSI:3"));
+    app.OnCommand(CommandId::EditFindAll);
+    FindResultsPanel* results = documents.GetFindResults(false);
+    ASSERT_TRUE(results);
+    auto* hits = results->findChild<QTreeWidget*>(QString::number(FindResultsPanel::kListId));
+    ASSERT_TRUE(hits && hits->topLevelItemCount() == 1 && hits->topLevelItem(0)->childCount() == 1);
+    StartAtTheTop(*frame);
+    emit hits->itemDoubleClicked(hits->topLevelItem(0)->child(0), 0);
+    Settle();
+    auto* members = qobject_cast<QAbstractItemView*>(frame->window()->focusWidget());
+    ASSERT_TRUE(members);
+    EXPECT_EQ(members->currentIndex().row(), 2);
+    EXPECT_TRUE(RowInSight(*members, 2));
+    EXPECT_TRUE(members->model()->index(2, 0).data().toString().startsWith(QStringLiteral("SYMBOL_ANSI")));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keyword) + " " + c.name);
+        CChildFrame*& shown = frames[c.file];
+        if (!shown)
+            shown = OpenSmall(Copy(c.file));
+        ASSERT_TRUE(shown);
+        const CTARNODoc& doc = *shown->GetDocument();
+        EXPECT_EQ(EntryFields::LabelOf(EntryFields::FormOf(doc, c.section, c.keyword), c.keyword, c.field), c.name);
+        // From another form, its areas scrolled to their tops.
+        StartAtTheTop(*shown);
+        ASSERT_EQ(GoToPlace(*shown, FieldAddress{c.section, c.keyword, c.field, {}}), GoToResult::Field);
+        Settle();
+        QWidget* focused = shown->window()->focusWidget();
+        auto* list = qobject_cast<QAbstractItemView*>(focused);
+        ASSERT_TRUE(list) << (focused ? focused->metaObject()->className() : "no focus");
+        EXPECT_EQ(list->currentIndex().row(), c.row);
+        EXPECT_TRUE(list->selectionModel()->isRowSelected(c.row, QModelIndex()));
+        EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+        EXPECT_TRUE(RowInSight(*list, c.row));
     }
 }
 

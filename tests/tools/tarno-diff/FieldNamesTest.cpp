@@ -1,7 +1,7 @@
 // The names of the fields in tarno-diff's report, as the comparison and the search give them:
 // every field of every entry kind of the fixtures is named as its form labels it, or by its place
-// in a list the form shows, but for the few fields no form labels; and tarno-diff names no field
-// by its position over the revisions of one device in the corpus.
+// in a list the form shows; and tarno-diff names no field by its position over the revisions of
+// one device in the corpus.
 
 #include "TarnoDiff.h"
 
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -24,23 +23,9 @@
 
 namespace {
 
-// The forms (or a form's keywords) whose fields are still named by their position: each is
-// listed by the test, and leaves this list once its fields are named.
-const std::set<std::string> kNamedByPosition = {
-    "ArrayEntryForm", "AssemSecForm", "BitstringEntryForm", "CNetPLForm", "CapacityForm",
-    "CompoNetDevSectionForm", "ConnConfigSectionForm", "ConnSectionForm", "ConnTargetEntryForm", "DLRClassForm",
-    "EthernetLinkForm", "EventEnumEntryForm", "GroupSecForm", "IOInfoEntryForm", "IOInfoForm",
-    "IanaPortAdminEntryForm", "InterfaceTypeEntryForm", "InternationalizationEntryForm",
-    "InternationalizationSecForm", "ModForm ExternalID", "ModForm Query", "ModForm Width", "ModMapperEntryForm",
-    "ObjectClassForm", "PRPClassForm", "ParamClassEntryForm", "ParamSectionForm", "PortSecForm",
-    "SymbolicEntryForm", "TCPIPInterfaceForm", "VariantEntryForm", "VariantIOInfoEntryForm",
-    "VariantIOInfoSecForm",
-};
-
 TEST(FieldNamesTest, EveryFieldOfEveryEntryKindIsNamedAsItsFormShowsIt)
 {
     std::map<std::string, std::set<std::string>> unnamed;  // form -> "[section] keyword field"
-    std::map<std::string, std::set<std::string>> byPosition;
     for (const char* file : {"every-entry.eds", "every-entry-variant.eds", "intl-families.eds", "object-classes.eds"}) {
         SCOPED_TRACE(file);
         OpenedEds eds(ReadBytes(std::string(TARNO_TEST_DATA_DIR "/") + file), file);
@@ -63,21 +48,12 @@ TEST(FieldNamesTest, EveryFieldOfEveryEntryKindIsNamedAsItsFormShowsIt)
                 for (int index = 1; index <= static_cast<int>(entry->fieldCount); ++index) {
                     if (!EntryFields::FieldName(form, keyword, index).empty())
                         continue;
-                    const std::string field = "[" + name + "] " + keyword + " " + std::to_string(index);
-                    if (kNamedByPosition.count(form) || kNamedByPosition.count(form + " " + keyword))
-                        byPosition[form].insert(field);
-                    else
-                        unnamed[form].insert(field);
+                    unnamed[form].insert("[" + name + "] " + keyword + " " + std::to_string(index));
                 }
             }
         }
     }
     EXPECT_TRUE(unnamed.empty()) << testing::PrintToString(unnamed);
-    // Every form of the list still names a field by its position: one that names them all leaves it.
-    for (const std::string& form : kNamedByPosition)
-        EXPECT_TRUE(byPosition.count(form.substr(0, form.find(' ')))) << form << " names every field";
-    for (const auto& [form, fields] : byPosition)
-        std::cout << "[ fields named by their position ] " << form << ": " << fields.size() << "\n";
 }
 
 // The vendor and product codes of a file's [Device], as written.

@@ -2,6 +2,7 @@
 
 #include "ui/Cp1252Text.h"
 #include "ui/EntryChoiceList.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
@@ -334,3 +335,14 @@ void ArrayEntryForm::MoveDimension(int from, int to)
     NoteEdit();
 }
 
+
+QWidget* ArrayEntryForm::FieldControl(std::string_view name) const
+{
+    if (name == "Descriptor")
+        return Control<QWidget>(kNotAddressableId);
+    if (name == "Number of Dimensions")
+        return m_dimensions;
+    if (QWidget* row = ListPlace::ShowField(m_dimensions, name, "dimension"))
+        return row;
+    return TypedForm::FieldControl(name);
+}

@@ -3,6 +3,7 @@
 #include "ui/Cp1252Text.h"
 #include "ui/EntryChoiceList.h"
 #include "ui/forms/RowDrop.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/ValueList.h"
 #include "ui/WrapLabel.h"
 #include "document/CTARNODoc.h"
@@ -1050,6 +1051,9 @@ QWidget* AssemEntryForm::FieldControl(std::string_view name) const
     // The row of the bits written out takes no focus: the box of the first bit does.
     if (name == "Descriptor")
         return findChild<QWidget*>(QString::number(kAllowValueEditId));
+    // A member's size and reference: its row of the member list.
+    if (QWidget* row = ListPlace::ShowField(m_members, name, "member"))
+        return row;
     return CGenericForm::FieldControl(name);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/Cp1252Text.h"
 #include "ui/EntryChoiceList.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/ChoiceText.h"
@@ -434,3 +435,10 @@ void SelectorEntryForm::OnSelectionComment()
     EditComments(entry->m_selections[first], entry->m_selections[first + entry->SelectionWidth() - 1], "...,...,");
 }
 
+
+QWidget* SelectorEntryForm::FieldControl(std::string_view name) const
+{
+    if (QWidget* row = ListPlace::ShowField(m_list, name, "selection"))
+        return row;
+    return TypedForm::FieldControl(name);
+}

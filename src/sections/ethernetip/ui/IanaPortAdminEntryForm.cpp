@@ -3,6 +3,7 @@
 
 #include "ui/Cp1252Text.h"
 #include "ui/EntryTable.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/ColumnWidths.h"
 #include "ui/forms/ValueList.h"
 #include "model/Host.h"
@@ -151,3 +152,10 @@ void IanaPortAdminEntryForm::OnEdit()
         NoteEdit();
 }
 
+
+QWidget* IanaPortAdminEntryForm::FieldControl(std::string_view name) const
+{
+    if (QWidget* row = ListPlace::ShowField(m_list, name, "port"))
+        return row;
+    return TypedForm::FieldControl(name);
+}

@@ -5,6 +5,7 @@
 #include "ui/EntryChoiceList.h"
 #include "ui/EntryTable.h"
 #include "ui/WrapLabel.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
@@ -577,4 +578,14 @@ void DevClassEntryForm::OnPortComment()
         return;
     const size_t first = 3 * static_cast<size_t>(row);
     EditComments(entry->m_portInstances[first], entry->m_portInstances[first + 2], "...,");
+}
+
+QWidget* DevClassEntryForm::FieldControl(std::string_view name) const
+{
+    if (const int field = ListPlace::Of(name, "Field Value"); field > 0)
+        for (QTableWidget* list : {m_fields, m_ports})
+            for (int row = 0; row < list->rowCount(); ++row)
+                if (const QTableWidgetItem* number = list->item(row, 0); number && number->text().toInt() == field)
+                    return ListPlace::ShowRow(list, row);
+    return TypedForm::FieldControl(name);
 }

@@ -50,6 +50,9 @@ public:
 
     DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
+    // A field value: its row of the field list or of the port list, by its number.
+    QWidget* FieldControl(std::string_view name) const override;
+
     void OnInsertField();
     void OnInsertPort();
 

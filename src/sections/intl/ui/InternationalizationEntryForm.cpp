@@ -206,3 +206,16 @@ void InternationalizationEntryForm::OnAdditionalFields()
     InternationalAdditionalConstructedParam1 dialog(*this, *entry, this);
     CurrentAct().RunDialog(dialog);
 }
+
+QWidget* InternationalizationEntryForm::FieldControl(std::string_view name) const
+{
+    if (const Translation* entry = EditedItem()) {
+        for (int n = 1; n <= 3; ++n)
+            if (name == IntlFormCaption(*entry, n))
+                return Control<QWidget>(kFieldIds[n - 1]);
+        for (int n = 4; n <= InternationalizationEntry::kMaxFields; ++n)
+            if (name == IntlFormCaption(*entry, n))
+                return Control<QWidget>(kAdditionalFieldsId);
+    }
+    return TypedForm::FieldControl(name);
+}

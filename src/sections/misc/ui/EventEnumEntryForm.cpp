@@ -5,6 +5,7 @@
 #include "ui/Cp1252Text.h"
 #include "ui/FormFactory.h"
 #include "ui/FormTextHelpers.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
@@ -391,3 +392,10 @@ void EventEnumEntryForm::OnCreateDecodeRef()
         EditRowText(kObjectReferenceId, path);
 }
 
+
+QWidget* EventEnumEntryForm::FieldControl(std::string_view name) const
+{
+    if (QWidget* row = ListPlace::ShowField(m_list, name, "code"))
+        return row;
+    return TypedForm::FieldControl(name);
+}

@@ -1,6 +1,7 @@
 #include "sections/misc/ui/GroupEntryForm.h"
 
 #include "ui/Cp1252Text.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/RowDrop.h"
 #include "ui/forms/ValueList.h"
 #include "ui/WrapLabel.h"
@@ -364,4 +365,11 @@ void GroupEntryForm::ForgetItem(EDSItem* item)
     for (int row = m_members->rowCount() - 1; row >= 0; --row)
         if (MemberOfRow(m_members, row) == item)
             m_members->removeRow(row);
+}
+
+QWidget* GroupEntryForm::FieldControl(std::string_view name) const
+{
+    if (QWidget* row = ListPlace::ShowField(m_members, name, "member"))
+        return row;
+    return TypedForm::FieldControl(name);
 }

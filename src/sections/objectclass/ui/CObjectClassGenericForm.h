@@ -38,6 +38,15 @@
 template <class Shown, class Edited>
 class CObjectClassGenericForm : public TypedForm<Shown, Edited> {
 public:
+    // A field of one of the four lists: its row of the list.
+    QWidget* FieldControl(std::string_view name) const override
+    {
+        for (int k = 0; k < CLK_Count; ++k)
+            if (QWidget* row = m_block.ShowField(static_cast<ClassListKind>(k), name))
+                return row;
+        return TypedForm<Shown, Edited>::FieldControl(name);
+    }
+
     using Row = FieldRow<Edited>;
 
     // The text a form stores for a service field set (see ServiceFields::FormatFieldList).

@@ -4,6 +4,7 @@
 #include "ui/Cp1252Text.h"
 #include "ui/EntryTable.h"
 #include "ui/ListButtonKeys.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/ColumnWidths.h"
 #include "ui/FormTextHelpers.h"
 #include "ui/GuardedCall.h"
@@ -703,4 +704,16 @@ void ChainClassPageTabs(QVBoxLayout* column, QWidget* page)
             order.push_back(control);
     for (size_t k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+QWidget* ObjectClassBlock::ShowField(ClassListKind kind, std::string_view name) const
+{
+    const Group* group = GroupOf(kind);
+    if (!group || !group->rows)
+        return nullptr;
+    const int place = ListPlace::Of(name, kListTexts[static_cast<size_t>(kind)].valueLabel);
+    for (int row = 0; place > 0 && row < group->rows->list->rowCount(); ++row)
+        if (group->rows->FieldNumber(row) == place)
+            return ListPlace::ShowRow(group->rows->list, row);
+    return nullptr;
 }

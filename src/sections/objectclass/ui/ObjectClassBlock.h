@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CGenericForm;
@@ -93,6 +94,10 @@ public:
     void Load();
     // The panel of kind shows its list again, after its check box switched it.
     void LoadList(ClassListKind kind);
+    // The list of kind with the row of the field of that name selected and in view ("Class
+    // Attribute ID 2" is the second row of the class attributes), or null when the name is none
+    // of its fields.
+    QWidget* ShowField(ClassListKind kind, std::string_view name) const;
 
     // Edits record in the service description dialog. The document is marked modified before
     // the dialog opens. On OK the edit is judged (names: those of every record of the entry)

@@ -322,3 +322,15 @@ void ParamClassEntryForm::ForgetItem(EDSItem* item)
     EntryChoiceList::Drop(m_extension, item);
     EntryChoiceList::Drop(m_safety, item);
 }
+
+QWidget* ParamClassEntryForm::FieldControl(std::string_view name) const
+{
+    // The descriptor is its bits: the box of the first; the two assemblies are lists of the form.
+    if (name == "Parameter Class Descriptor")
+        return Control<QWidget>(Rules::DescriptorBoxId(0));
+    if (name == "Configuration Assembly Extension A")
+        return m_extension;
+    if (name == "Safety Configuration Assembly Instance")
+        return m_safety;
+    return CObjectClassGenericForm::FieldControl(name);
+}

@@ -356,3 +356,20 @@ void CompoNetDevSectionForm::OnLengthChange(CompoNetIOKeyword keyword, int index
     io->InfoOf(keyword).length = fmt::format("{}", length->itemData(index).toUInt());
     NoteEdit();
 }
+
+QWidget* CompoNetDevSectionForm::FieldControl(std::string_view name) const
+{
+    if (name == "Device Category")
+        return m_category;
+    static constexpr std::string_view kInfos[CIK_Count] = {"CompoNet Input: ", "CompoNet Output: "};
+    for (size_t k = 0; k < std::size(kInfos); ++k) {
+        if (!name.starts_with(kInfos[k]))
+            continue;
+        const std::string_view field = name.substr(kInfos[k].size());
+        if (field == "Length Unit")
+            return m_units[k];
+        if (field == "Length")
+            return m_lengths[k];
+    }
+    return TypedForm::FieldControl(name);
+}

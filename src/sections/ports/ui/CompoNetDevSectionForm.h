@@ -46,6 +46,9 @@ public:
 
     CompoNetDevSectionForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
+    // The lists of the form, by the labels beside them (an info's named after its check box).
+    QWidget* FieldControl(std::string_view name) const override;
+
     // The commands of the controls, as the user runs them.
     void OnDeviceCategoryChange(int index);
     void OnInfoCheck(CompoNetIOKeyword keyword, bool on);

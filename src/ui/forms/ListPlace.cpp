@@ -1,0 +1,41 @@
+#include "ui/forms/ListPlace.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
+namespace ListPlace {
+
+int Of(std::string_view name, std::string_view word)
+{
+    if (name.size() <= word.size() + 1 || !name.starts_with(word) || name[word.size()] != ' ')
+        return 0;
+    name.remove_prefix(word.size() + 1);
+    // A place of up to six digits: no list of an entry is longer.
+    constexpr size_t kMostDigits = 6;
+    int place = 0;
+    size_t digits = 0;
+    for (; digits < name.size() && digits < kMostDigits && name[digits] >= '0' && name[digits] <= '9'; ++digits)
+        place = place * 10 + (name[digits] - '0');
+    if (digits == 0 || (digits < name.size() && name[digits] != ':'))
+        return 0;
+    return place;
+}
+
+QWidget* ShowRow(QAbstractItemView* list, int row)
+{
+    if (!list || !list->model() || row < 0 || row >= list->model()->rowCount())
+        return nullptr;
+    const QModelIndex index = list->model()->index(row, 0);
+    if (QItemSelectionModel* selection = list->selectionModel())
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->scrollTo(index);
+    return list;
+}
+
+QWidget* ShowField(QAbstractItemView* list, std::string_view name, std::string_view word)
+{
+    const int place = Of(name, word);
+    return place > 0 ? ShowRow(list, place - 1) : nullptr;
+}
+
+}  // namespace ListPlace
