@@ -47,30 +47,23 @@ TEST(FieldNamesTest, EveryFieldOfEveryEntryKindIsNamedAsItsFormShowsIt)
         ASSERT_TRUE(eds.doc);
         WrittenRows written;
         ASSERT_TRUE(written.Read(*eds.doc));
-        const EDSRows& rows = written.Rows();
-        for (const auto& section : rows.Sections()) {
-            std::string name(rows.Text(section.name));
-            if (name.size() < 2)
-                continue;
-            name = name.substr(1, name.size() - 2);
-            for (size_t i = 0; i < section.entryCount; ++i) {
-                const auto* entry = rows.EntryAt(section, i);
-                const std::string keyword(rows.Text(entry->keyword));
-                const std::string form(EntryFields::FormOf(*eds.doc, name, keyword));
-                // A vendor's own keyword has one value and no form of its kind.
-                if (form == "NewVendSpecEntryForm" || form.empty())
+        ForEachEntry(written.Rows(), [&](const WrittenEntry& entry) {
+            const std::string name(entry.section);
+            const std::string keyword(entry.keyword);
+            const std::string form(EntryFields::FormOf(*eds.doc, name, keyword));
+            // A vendor's own keyword has one value and no form of its kind.
+            if (form == "NewVendSpecEntryForm" || form.empty())
+                return;
+            for (int index = 1; index <= static_cast<int>(entry.fields.size()); ++index) {
+                if (!EntryFields::FieldName(form, keyword, index).empty())
                     continue;
-                for (int index = 1; index <= static_cast<int>(entry->fieldCount); ++index) {
-                    if (!EntryFields::FieldName(form, keyword, index).empty())
-                        continue;
-                    const std::string field = "[" + name + "] " + keyword + " " + std::to_string(index);
-                    if (kNamedByPosition.count(form) || kNamedByPosition.count(form + " " + keyword))
-                        byPosition[form].insert(field);
-                    else
-                        unnamed[form].insert(field);
-                }
+                const std::string field = "[" + name + "] " + keyword + " " + std::to_string(index);
+                if (kNamedByPosition.count(form) || kNamedByPosition.count(form + " " + keyword))
+                    byPosition[form].insert(field);
+                else
+                    unnamed[form].insert(field);
             }
-        }
+        });
     }
     EXPECT_TRUE(unnamed.empty()) << testing::PrintToString(unnamed);
     // Every form of the list still names a field by its position: one that names them all leaves it.
