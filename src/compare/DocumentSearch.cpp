@@ -103,13 +103,6 @@ private:
     std::optional<std::regex> m_regex;
 };
 
-std::string_view WithoutBrackets(std::string_view name)
-{
-    if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
-        name = name.substr(1, name.size() - 2);
-    return name;
-}
-
 // A comment as the user reads it: without the line breaks that end it (empty lines before the
 // next item).
 std::string_view CommentText(std::string_view text)
@@ -129,13 +122,12 @@ public:
     void Run()
     {
         for (const EDSRows::SectionRow& section : m_rows.Sections()) {
-            m_section = std::string(WithoutBrackets(m_rows.Text(section.name)));
+            m_section = std::string(WrittenSectionName(m_rows, section));
             Comment(m_rows.Text(section.before), false, {}, 0);
             if (Looks(kSearchNames) && !m_section.empty())
                 Add(m_section, HitPart::SectionName, {m_section, {}, 0, {}});
             Comment(m_rows.Text(section.after), true, {}, 0);
-            for (size_t i = 0; i < section.entryCount; ++i)
-                Entry(*m_rows.EntryAt(section, i));
+            ForEachEntry(m_rows, section, [this](const WrittenEntry& entry) { Entry(entry); });
         }
         m_section.clear();
         const std::string end = m_rows.EndComment();
@@ -145,16 +137,16 @@ public:
 private:
     bool Looks(unsigned place) const { return (m_options.places & place) != 0; }
 
-    void Entry(const EDSRows::EntryRow& entry)
+    void Entry(const WrittenEntry& entry)
     {
-        const std::string_view keyword = m_rows.Text(entry.keyword);
+        const std::string_view keyword = entry.keyword;
         m_form.reset();
-        const auto& comments = m_rows.CommentsOf(entry);
+        const auto& comments = m_rows.CommentsOf(entry.row);
         Comment(m_rows.Text(comments.before), false, keyword, 0);
         if (Looks(kSearchNames) && !keyword.empty())
             Add(keyword, HitPart::Keyword, {m_section, std::string(keyword), 0, {}});
         Comment(m_rows.Text(comments.after), true, keyword, 0);
-        const auto fields = m_rows.FieldsOf(entry);
+        const auto fields = entry.fields;
         const bool only = fields.size() == 1;
         for (size_t i = 0; i < fields.size(); ++i) {
             const int index = static_cast<int>(i) + 1;

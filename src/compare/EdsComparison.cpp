@@ -253,10 +253,7 @@ private:
 
 std::string SectionName(const EDSRows& rows, const EDSRows::SectionRow& section)
 {
-    std::string_view name = rows.Text(section.name);
-    if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
-        name = name.substr(1, name.size() - 2);
-    return std::string(name);
+    return std::string(WrittenSectionName(rows, section));
 }
 
 
@@ -280,10 +277,7 @@ std::vector<EntryInfo> EntriesOf(const EDSRows& rows, const EDSRows::SectionRow&
 {
     std::vector<EntryInfo> entries;
     entries.reserve(section.entryCount);
-    for (size_t i = 0; i < section.entryCount; ++i) {
-        const EDSRows::EntryRow* row = rows.EntryAt(section, i);
-        entries.push_back({row, rows.Text(row->keyword)});
-    }
+    ForEachEntry(rows, section, [&](const WrittenEntry& entry) { entries.push_back({&entry.row, entry.keyword}); });
     return entries;
 }
 

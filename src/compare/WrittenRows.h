@@ -10,6 +10,9 @@
 #include "document/NewEDSParser.h"
 #include "model/Host.h"
 
+#include <span>
+#include <string_view>
+
 class CTARNODoc;
 
 // The reader of the written layout asks nothing and tells nothing: the text is the writer's own.
@@ -35,3 +38,42 @@ struct WrittenRows {
     bool Read(CTARNODoc& document);
     const EDSRows& Rows() const { return parser.GetRows(); }
 };
+
+// The name of section as the places of a document name it: without its brackets ("Params");
+// empty for the part before the first header.
+inline std::string_view WrittenSectionName(const EDSRows& rows, const EDSRows::SectionRow& section)
+{
+    std::string_view name = rows.Text(section.name);
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
+        name = name.substr(1, name.size() - 2);
+    return name;
+}
+
+// One entry as it is written: the name of its section (see WrittenSectionName), its keyword and
+// its fields in file order.
+struct WrittenEntry {
+    const EDSRows::SectionRow& sectionRow;
+    std::string_view section;
+    const EDSRows::EntryRow& row;
+    std::string_view keyword;
+    std::span<const EDSRows::FieldRow> fields;
+};
+
+// Calls visit(const WrittenEntry&) for each entry of section, in file order.
+template <class Visit>
+void ForEachEntry(const EDSRows& rows, const EDSRows::SectionRow& section, Visit&& visit)
+{
+    const std::string_view name = WrittenSectionName(rows, section);
+    for (size_t i = 0; i < section.entryCount; ++i) {
+        const EDSRows::EntryRow& entry = *rows.EntryAt(section, i);
+        visit(WrittenEntry{section, name, entry, rows.Text(entry.keyword), rows.FieldsOf(entry)});
+    }
+}
+
+// Calls visit(const WrittenEntry&) for each entry of every section, in file order.
+template <class Visit>
+void ForEachEntry(const EDSRows& rows, Visit&& visit)
+{
+    for (const EDSRows::SectionRow& section : rows.Sections())
+        ForEachEntry(rows, section, visit);
+}

@@ -70,6 +70,8 @@ void CTARNODoc::NoteReordering(Section& section)
 {
     if (m_pOpenStep)
         m_pOpenStep->TouchOrder(section);
+    else if (std::shared_ptr<EditStep> typing = m_history->TypingStep())
+        typing->TouchOrder(section);
     else
         m_history->NoteChangeOutsideSteps();
 }

@@ -410,76 +410,6 @@ bool CGenericForm::CommitPending()
     return pushed;
 }
 
-void CGenericForm::TouchForStep(EDSItem& item)
-{
-    if (EditStep* step = m_pDocument->OpenStep()) {
-        step->Touch(item);
-        return;
-    }
-    if (m_undo->typed)
-        m_undo->typed->Touch(item);
-}
-
-void CGenericForm::TouchDocumentForStep()
-{
-    if (EditStep* step = m_pDocument->OpenStep()) {
-        step->TouchDocument();
-    } else if (m_undo->typed) {
-        m_undo->typed->TouchDocument();
-    }
-}
-
-void CGenericForm::RunInStep(const std::function<void(EditStep&)>& work)
-{
-    if (EditStep* open = m_pDocument->OpenStep()) {
-        work(*open);
-        return;
-    }
-    const std::string name = !m_undo->typedLabel.empty() ? m_undo->typedLabel : StepLabelOf(nullptr);
-    CommitPending();
-    {
-        EditStep step(*m_pDocument, name);
-        if (m_pItem)
-            step.Touch(*m_pItem);
-        if (m_pHintItem) {
-            step.Touch(*m_pHintItem);
-            step.SetFocus(m_pHintItem);
-        }
-        m_undo->committing = true;
-        const auto done = qScopeGuard([this] { m_undo->committing = false; });
-        work(step);
-        step.Commit();
-    }
-    ResetBaseline();
-}
-
-int CGenericForm::RunEditingDialog(TarnoDialog& dialog, EDSItem* edited)
-{
-    EditStep step(*m_pDocument, StepLabelOf(nullptr));
-    for (EDSItem* item : {m_pItem, m_pHintItem, edited})
-        if (item)
-            step.Touch(*item);
-    const int result = dialog.DoModal();
-    if (result == IDOK) {
-        step.Commit();
-        return result;
-    }
-    step.Cancel();
-    if (m_pItem)
-        ReloadControls();
-    return result;
-}
-
-void CGenericForm::TouchSectionForStep(Section& section)
-{
-    TouchForStep(section);
-    if (EditStep* step = m_pDocument->OpenStep())
-        step->TouchOrder(section);
-    for (const auto& entry : section.m_entries)
-        if (entry)
-            TouchForStep(*entry);
-}
-
 CGenericForm::Act& CGenericForm::CurrentAct()
 {
     return m_undo->outerAct ? *m_undo->outerAct : *m_undo->idle;
@@ -613,31 +543,86 @@ void CGenericForm::Act::Begin(CGenericForm& form, const QObject* source, Kind ki
 
 void CGenericForm::Act::Touch(EDSItem& item)
 {
-    if (m_form)
-        m_form->TouchForStep(item);
+    if (!m_form)
+        return;
+    // The step open now keeps it; between keys typed, the typing kept aside does.
+    if (EditStep* step = m_form->m_pDocument->OpenStep())
+        step->Touch(item);
+    else if (m_form->m_undo->typed)
+        m_form->m_undo->typed->Touch(item);
 }
 
 void CGenericForm::Act::TouchDocument()
 {
-    if (m_form)
-        m_form->TouchDocumentForStep();
+    if (!m_form)
+        return;
+    if (EditStep* step = m_form->m_pDocument->OpenStep())
+        step->TouchDocument();
+    else if (m_form->m_undo->typed)
+        m_form->m_undo->typed->TouchDocument();
 }
 
 void CGenericForm::Act::TouchSection(Section& section)
 {
-    if (m_form)
-        m_form->TouchSectionForStep(section);
+    if (!m_form)
+        return;
+    Touch(section);
+    if (EditStep* step = m_form->m_pDocument->OpenStep())
+        step->TouchOrder(section);
+    for (const auto& entry : section.m_entries)
+        if (entry)
+            Touch(*entry);
 }
 
 void CGenericForm::Act::InStep(const std::function<void(EditStep&)>& work)
 {
-    if (m_form)
-        m_form->RunInStep(work);
+    if (!m_form)
+        return;
+    CGenericForm& form = *m_form;
+    if (EditStep* open = form.m_pDocument->OpenStep()) {
+        work(*open);
+        return;
+    }
+    // A key typed (or a call outside any act): what was typed so far is one step, and the work
+    // another, labelled as the typing.
+    const std::string name = !form.m_undo->typedLabel.empty() ? form.m_undo->typedLabel : form.StepLabelOf(nullptr);
+    form.CommitPending();
+    {
+        EditStep step(*form.m_pDocument, name);
+        if (form.m_pItem)
+            step.Touch(*form.m_pItem);
+        if (form.m_pHintItem) {
+            step.Touch(*form.m_pHintItem);
+            step.SetFocus(form.m_pHintItem);
+        }
+        form.m_undo->committing = true;
+        const auto done = qScopeGuard([&form] { form.m_undo->committing = false; });
+        work(step);
+        step.Commit();
+    }
+    form.ResetBaseline();
 }
 
 int CGenericForm::Act::RunDialog(TarnoDialog& dialog, EDSItem* edited)
 {
-    return m_form ? m_form->RunEditingDialog(dialog, edited) : dialog.DoModal();
+    if (!m_form)
+        return dialog.DoModal();
+    CGenericForm& form = *m_form;
+    // A step of the dialog's own: inside the act's step it joins it, and its Cancel puts back
+    // only what the dialog changed.
+    EditStep step(*form.m_pDocument, form.StepLabelOf(nullptr));
+    for (EDSItem* item : {form.m_pItem, form.m_pHintItem, edited})
+        if (item)
+            step.Touch(*item);
+    const int result = dialog.DoModal();
+    if (result == IDOK) {
+        step.Commit();
+        return result;
+    }
+    step.Cancel();
+    if (m_form && m_form->m_pItem)
+        m_form->ReloadControls();
+    return result;
 }
 
 void CGenericForm::Act::SetLabel(std::string label)

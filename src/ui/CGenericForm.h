@@ -21,7 +21,8 @@
 //   is committed: the edit loses the focus or takes Enter, or the window calls CommitForm
 //   (before another item is shown, a save, an undo, and before any other step is begun). The
 //   step is labelled with the control's label as the form shows it ("Default Value").
-//   Handlers that change further items touch them first (CurrentAct().Touch).
+//   Further items that the model changes tell the document themselves (model/ItemChanges.h);
+//   what more a handler changes it tells through CurrentAct(), whose act alone opens steps.
 // - The window tells the form when an item is destroyed; when it is the form's item the form
 //   drops it, shows nothing of it and never reads or writes it again.
 // Controls carry their control id as objectName; forms are built from layouts.
@@ -312,12 +313,6 @@ private:
     bool CommitPending();
     // The state of the edited item now is the baseline of the next edit; nothing is pending.
     void ResetBaseline();
-    // What the acts do for the handlers (see Act).
-    void TouchForStep(EDSItem& item);
-    void TouchDocumentForStep();
-    void TouchSectionForStep(Section& section);
-    void RunInStep(const std::function<void(EditStep&)>& work);
-    int RunEditingDialog(TarnoDialog& dialog, EDSItem* edited);
     // The pending edit of control (a key typed in it) is committed when the control loses the
     // focus or its text is finished.
     void WatchPendingSource(const QObject* control);

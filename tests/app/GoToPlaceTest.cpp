@@ -72,41 +72,34 @@ TEST_F(GoToPlaceTest, EveryNamedFieldOfEveryFormLeadsToItsControl)
         }
         WrittenRows written;
         ASSERT_TRUE(written.Read(doc));
-        const EDSRows& rows = written.Rows();
-        for (const auto& section : rows.Sections()) {
-            std::string name(rows.Text(section.name));
-            if (name.size() < 2)
-                continue;
-            name = name.substr(1, name.size() - 2);
-            for (size_t i = 0; i < section.entryCount; ++i) {
-                const auto* entry = rows.EntryAt(section, i);
-                const std::string keyword(rows.Text(entry->keyword));
-                const std::string form(EntryFields::FormOf(doc, name, keyword));
-                const int count = static_cast<int>(entry->fieldCount);
-                for (int index = 1; index <= count; ++index) {
-                    const std::string field(EntryFields::NameOf(form, keyword, index));
-                    if (field.empty()) {
-                        unnamed[form].insert(index);
-                        continue;
-                    }
-                    const FieldAddress place{name, keyword, index, field};
-                    EXPECT_EQ(GoToPlace(*frame, place), GoToResult::Field) << name << ", " << keyword << ", " << field;
-                    EXPECT_EQ(frame->GetFormClass(), form) << name << ", " << keyword;
-                    CGenericForm* shown = frame->GetFormPane();
-                    ASSERT_TRUE(shown);
-                    QWidget* control = shown->FieldControl(field);
-                    // A control the form's rules disable for this entry (a Data Size that its
-                    // type decides, a Link Path of an entry not addressable) shows the field
-                    // but takes no focus.
-                    if (control && !control->isEnabled()) {
-                        disabled[form].insert(field);
-                        continue;
-                    }
-                    EXPECT_TRUE(Focused(*frame, control)) << name << ", " << keyword << ", " << field;
-                    ++fieldsReached;
+        ForEachEntry(written.Rows(), [&](const WrittenEntry& entry) {
+            const std::string name(entry.section);
+            const std::string keyword(entry.keyword);
+            const std::string form(EntryFields::FormOf(doc, name, keyword));
+            const int count = static_cast<int>(entry.fields.size());
+            for (int index = 1; index <= count; ++index) {
+                const std::string field(EntryFields::NameOf(form, keyword, index));
+                if (field.empty()) {
+                    unnamed[form].insert(index);
+                    continue;
                 }
+                const FieldAddress place{name, keyword, index, field};
+                EXPECT_EQ(GoToPlace(*frame, place), GoToResult::Field) << name << ", " << keyword << ", " << field;
+                EXPECT_EQ(frame->GetFormClass(), form) << name << ", " << keyword;
+                CGenericForm* shown = frame->GetFormPane();
+                ASSERT_TRUE(shown);
+                QWidget* control = shown->FieldControl(field);
+                // A control the form's rules disable for this entry (a Data Size that its
+                // type decides, a Link Path of an entry not addressable) shows the field
+                // but takes no focus.
+                if (control && !control->isEnabled()) {
+                    disabled[form].insert(field);
+                    continue;
+                }
+                EXPECT_TRUE(Focused(*frame, control)) << name << ", " << keyword << ", " << field;
+                ++fieldsReached;
             }
-        }
+        });
     }
     {
         // No fixture has a numbered connection manager: a file with an empty one (beside the

@@ -103,19 +103,11 @@ std::vector<WrittenField> WrittenFields(CTARNODoc& doc)
     if (!written.Read(doc))
         return fields;
     const EDSRows& rows = written.Rows();
-    for (const auto& section : rows.Sections()) {
-        std::string name(rows.Text(section.name));
-        if (name.size() < 2)
-            continue;
-        name = name.substr(1, name.size() - 2);
-        for (size_t i = 0; i < section.entryCount; ++i) {
-            const EDSRows::EntryRow* entry = rows.EntryAt(section, i);
-            const std::string keyword(rows.Text(entry->keyword));
-            const auto values = rows.FieldsOf(*entry);
-            for (size_t k = 0; k < values.size(); ++k)
-                fields.push_back({name, keyword, static_cast<int>(k) + 1, std::string(rows.Text(values[k].text))});
-        }
-    }
+    ForEachEntry(rows, [&](const WrittenEntry& entry) {
+        for (size_t k = 0; k < entry.fields.size(); ++k)
+            fields.push_back({std::string(entry.section), std::string(entry.keyword), static_cast<int>(k) + 1,
+                              std::string(rows.Text(entry.fields[k].text))});
+    });
     return fields;
 }
 

@@ -173,21 +173,15 @@ TEST(DocumentSearch, CorpusEveryValueIsFoundAtItsAddress)
         const EDSRows& rows = written.Rows();
         using Address = std::tuple<std::string, std::string, int>;
         std::map<std::string, std::set<Address>> wanted;
-        for (const auto& section : rows.Sections()) {
-            std::string name(rows.Text(section.name));
-            if (name.size() >= 2)
-                name = name.substr(1, name.size() - 2);
-            for (size_t i = 0; i < section.entryCount; ++i) {
-                const auto* entry = rows.EntryAt(section, i);
-                int index = 0;
-                for (const auto& field : rows.FieldsOf(*entry)) {
-                    ++index;
-                    std::string text(rows.Text(field.text));
-                    if (!text.empty())
-                        wanted[text].insert({name, std::string(rows.Text(entry->keyword)), index});
-                }
+        ForEachEntry(rows, [&](const WrittenEntry& entry) {
+            int index = 0;
+            for (const auto& field : entry.fields) {
+                ++index;
+                std::string text(rows.Text(field.text));
+                if (!text.empty())
+                    wanted[text].insert({std::string(entry.section), std::string(entry.keyword), index});
             }
-        }
+        });
         DocumentSearchText search;
         ASSERT_TRUE(search.Read(*doc));
         SearchOptions options;

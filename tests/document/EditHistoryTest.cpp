@@ -590,8 +590,9 @@ TEST(EditHistoryTest, ASetterTellsTheStepOpenElseTheTypingKeptAside)
     ASSERT_NE(eds.doc, nullptr);
     ParamEntry& renumbered = eds.Param(2);
     const std::string before = eds.Doc().BuildSaveBytes();
-    // Nobody touches the entry by hand: the setter tells the document, which gives it to the
-    // step open, else to the typing a form keeps aside. Either undo is whole.
+    // Nobody touches the entry, nor the order of its list, by hand: the setter and the move
+    // tell the document, which gives them to the step open, else to the typing a form keeps
+    // aside. Either undo is whole.
     for (const bool typing : {false, true}) {
         SCOPED_TRACE(typing ? "typing kept aside" : "step open");
         if (typing) {
@@ -599,15 +600,18 @@ TEST(EditHistoryTest, ASetterTellsTheStepOpenElseTheTypingKeptAside)
             eds.History().SetTypingStep(typed);
             EXPECT_TRUE(SetEntryNumber(eds.Doc(), renumbered, 7));
             EXPECT_TRUE(typed->Touches(renumbered));
+            EXPECT_TRUE(eds.Params().MoveEntry(0, 2));
             typed->SetLabel("Typing");
             ASSERT_TRUE(typed->Commit());
         } else {
             EditStep step(eds.Doc(), "Renumber");
             EXPECT_TRUE(SetEntryNumber(eds.Doc(), renumbered, 7));
+            EXPECT_TRUE(eds.Params().MoveEntry(0, 2));
             ASSERT_TRUE(step.Commit());
         }
         const std::string after = eds.Doc().BuildSaveBytes();
         EXPECT_NE(after, before);
+        EXPECT_EQ(eds.History().Count(), 1u);
         ASSERT_TRUE(eds.History().Undo());
         EXPECT_EQ(eds.Doc().BuildSaveBytes(), before);
         ASSERT_TRUE(eds.History().Redo());

@@ -2,6 +2,7 @@
 
 #include "model/DataTypes.h"
 #include "model/Entry.h"
+#include "model/ItemChanges.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "model/SectionKindHooks.h"
@@ -217,27 +218,29 @@ IOEntryCopy CopyOf(const IOInfoEntry& entry)
     return copy;
 }
 
-Entry* WriteBack(const IOEntryCopy& copy, IOInfoEntry& entry)
+Entry* WriteBack(EDSDocument& doc, const IOEntryCopy& copy, IOInfoEntry& entry)
 {
-    entry.m_strName = copy.name;
-    entry.m_strConnPathSize = copy.pathSize;
-    entry.m_strHelpString = copy.help;
-    entry.m_strSignificantBits = copy.significantBits;
-    entry.m_wMask = copy.mask;
     Entry* translation = nullptr;
-    for (Entry* linked : entry.m_links)
-        if (linked && linked->GetSectionKind() == kSectionKindInternationalization &&
-            linked->GetEntryKindValue() != 0) {
-            linked->m_strName = copy.name;
-            translation = linked;
-            break;
-        }
-    const std::string size = CutAtBlank(copy.size);
-    entry.m_strSize = size == kNone ? std::string() : size;
-    const std::string path = CutAtDash(copy.path);
-    entry.m_strConnPath = path == kNone ? std::string() : path;
-    entry.m_keywordComments = copy.keywordComments;
-    std::copy(copy.fieldComments.begin(), copy.fieldComments.end(), entry.m_fieldComments.begin());
+    ChangeItem(doc, entry, [&](IOInfoEntry& written) {
+        written.m_strName = copy.name;
+        written.m_strConnPathSize = copy.pathSize;
+        written.m_strHelpString = copy.help;
+        written.m_strSignificantBits = copy.significantBits;
+        written.m_wMask = copy.mask;
+        for (Entry* linked : written.m_links)
+            if (linked && linked->GetSectionKind() == kSectionKindInternationalization &&
+                linked->GetEntryKindValue() != 0) {
+                ChangeItem(doc, *linked, [&](Entry& named) { named.m_strName = copy.name; });
+                translation = linked;
+                break;
+            }
+        const std::string size = CutAtBlank(copy.size);
+        written.m_strSize = size == kNone ? std::string() : size;
+        const std::string path = CutAtDash(copy.path);
+        written.m_strConnPath = path == kNone ? std::string() : path;
+        written.m_keywordComments = copy.keywordComments;
+        std::copy(copy.fieldComments.begin(), copy.fieldComments.end(), written.m_fieldComments.begin());
+    });
     return translation;
 }
 

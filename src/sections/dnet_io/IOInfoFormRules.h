@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+class EDSDocument;
 class Entry;
 class IOInfoEntry;
 class Section;
@@ -112,7 +113,7 @@ IOEntryCopy CopyOf(const IOInfoEntry& entry);
 // Writes the copies back after OK: Name (and the first [Internationalization] entry that
 // translates the entry takes it too; that entry is answered, or null), the other texts as
 // typed, the mask, Size cut at its first blank and Connection Path before its first " -" (not
-// looked up), the comments.
-Entry* WriteBack(const IOEntryCopy& copy, IOInfoEntry& entry);
+// looked up), the comments. doc, the document of entry, is told before either item changes.
+Entry* WriteBack(EDSDocument& doc, const IOEntryCopy& copy, IOInfoEntry& entry);
 
 }  // namespace IOInfoFormRules

@@ -1,6 +1,7 @@
 #include "sections/misc/CapacitySection.h"
 
 #include "model/Host.h"
+#include "model/ItemChanges.h"
 #include "model/SectionKinds.h"
 #include "model/StateParts.h"
 #include "model/TextUtil.h"
@@ -252,10 +253,8 @@ bool CapacitySection::RenumberEntries()
     for (const auto& entry : m_entries) {
         if (entry->IsVendorSpecific() || !dynamic_cast<const TSpecEntry*>(entry.get()))
             continue;
-        if (entry->m_nNumber != ++next) {
-            entry->m_nNumber = next;
+        if (SetEntryNumber(GetDocument(), *entry, ++next))
             changed = true;
-        }
     }
     if (changed)
         EntriesChanged();

@@ -4,6 +4,7 @@
 // comments, its entry factory, its reading loop and its layout.
 
 #include "document/KeywordRows.h"
+#include "model/ItemChanges.h"
 #include "model/KeywordLines.h"
 #include "model/Section.h"
 #include "model/SectionKinds.h"
@@ -84,7 +85,7 @@ protected:
         uint32_t n = 0;
         for (const auto& entry : m_entries)
             if (!entry->IsVendorSpecific() && dynamic_cast<const TEntry*>(entry.get()))
-                entry->m_nNumber = ++n;
+                SetEntryNumber(GetDocument(), *entry, ++n);
         EntriesChanged();
     }
 

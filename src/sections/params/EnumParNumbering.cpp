@@ -1,5 +1,6 @@
 #include "sections/params/EnumParNumbering.h"
 
+#include "model/ItemChanges.h"
 #include "model/NumberParsing.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
@@ -139,11 +140,12 @@ std::string ConvertEnumParEnumerations(Section& params)
             return entry->GetKeyword();
         conversions.push_back({entry, *numbering});
     }
-    for (const Conversion& conversion : conversions) {
-        ParamPairList& list = conversion.entry->m_enumList;
-        for (int k = 1; k <= PairCount(list); ++k)
-            list[static_cast<size_t>(4 * k - 1)] = conversion.numbering.ValueText(static_cast<uint64_t>(k - 1));
-    }
+    for (const Conversion& conversion : conversions)
+        ChangeItem(params.GetDocument(), *conversion.entry, [&](ParamEntry& converted) {
+            ParamPairList& list = converted.m_enumList;
+            for (int k = 1; k <= PairCount(list); ++k)
+                list[static_cast<size_t>(4 * k - 1)] = conversion.numbering.ValueText(static_cast<uint64_t>(k - 1));
+        });
     return {};
 }
 

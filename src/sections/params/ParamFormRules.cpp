@@ -229,7 +229,7 @@ TypeChangePlan PlanTypeChange(const ParamEntry& entry, int previousCode, int new
     return plan;
 }
 
-void ApplyTypeChange(ParamEntry& entry, const TypeChangePlan& plan, Entry* translation)
+void ApplyTypeChange(EDSDocument& doc, ParamEntry& entry, const TypeChangePlan& plan, Entry* translation)
 {
     entry.m_fields[PF_DataType] = fmt::format("{}", plan.newCode);
     if (!plan.typedDataSize)
@@ -244,7 +244,7 @@ void ApplyTypeChange(ParamEntry& entry, const TypeChangePlan& plan, Entry* trans
     if (plan.emptyEnumeration) {
         entry.m_enumList.clear();
         if (translation)
-            HooksOf(*translation).clearInternationalEnumeration(*translation);
+            ChangeItem(doc, *translation, [](Entry& cleared) { HooksOf(cleared).clearInternationalEnumeration(cleared); });
     }
     if (plan.emptyRanges)
         entry.m_rangesList = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class EDSDocument;
 class Entry;
 class ParamEntry;
 class ParamSection;
@@ -88,8 +89,9 @@ struct TypeChangePlan {
 TypeChangePlan PlanTypeChange(const ParamEntry& entry, int previousCode, int newCode, bool hasIntlEnumeration);
 // Carries out a plan whose every question was answered Yes: the Data Type, the Data Size, the
 // ProxyParamSizeAdderN, the lists, Minimum and Maximum of entry, and the international
-// enumeration of translation (which may be null).
-void ApplyTypeChange(ParamEntry& entry, const TypeChangePlan& plan, Entry* translation);
+// enumeration of translation (which may be null; doc, the document of both, is told before it
+// changes).
+void ApplyTypeChange(EDSDocument& doc, ParamEntry& entry, const TypeChangePlan& plan, Entry* translation);
 // The count of parameters of the types that only the new type codes express follows the
 // change. True when the section was set to save with the obsolete codes and no longer is: the
 // user is told once.

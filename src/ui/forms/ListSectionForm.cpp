@@ -178,11 +178,8 @@ void EntryListPanel::Delete()
     if (!(m_hooks.confirmDelete ? m_hooks.confirmDelete(*section, *entry) : AskDelete()))
         return;
     m_form.CurrentAct().SetLabel("Delete " + entry->GetKeyword());
-    // The rest of the list may take other numbers and places.
-    if (m_shape.renumber || m_shape.dragToReorder)
-        m_form.CurrentAct().TouchSection(*section);
-    else
-        m_form.CurrentAct().Touch(*section);
+    // The rest of the list may take other numbers: the renumbering tells the document of them.
+    m_form.CurrentAct().Touch(*section);
     if (!(m_hooks.remove ? m_hooks.remove(*section, *entry) : m_form.Services().RemoveEntry(*section, *entry)))
         return;
     if (m_hooks.removed)
@@ -246,8 +243,8 @@ void EntryListPanel::Drop(int from, int to)
         --place;
     else if (!target && at > place)
         ++place;
+    // The move and the renumbering tell the document of the order and the numbers they change.
     m_form.CurrentAct().SetLabel("Move " + dragged->GetKeyword());
-    m_form.CurrentAct().TouchSection(*section);
     if (at != place && !section->MoveEntry(at, place))
         return;
     AfterChange(*section);

@@ -223,7 +223,9 @@ TEST(IOInfoFormRulesTest, TheEditDialogWorksOnCopiesAndCutsWithoutLookingUp)
     copy.help = " help ";
     copy.mask = 0x0011;
     copy.keywordComments.behind = "line";
-    EXPECT_EQ(WriteBack(copy, entry), &translation);
+    RecordingHost host;
+    CTARNODoc doc{host};
+    EXPECT_EQ(WriteBack(doc, copy, entry), &translation);
     EXPECT_EQ(entry.m_strName, "Renamed");
     EXPECT_EQ(entry.m_strSize, "16");
     // Not looked up: a typed reference keeps its letter case.
@@ -236,7 +238,7 @@ TEST(IOInfoFormRulesTest, TheEditDialogWorksOnCopiesAndCutsWithoutLookingUp)
 
     copy.size = "<None>";
     copy.path = " <None> ";
-    WriteBack(copy, entry);
+    WriteBack(doc, copy, entry);
     EXPECT_EQ(entry.m_strSize, "");
     EXPECT_EQ(entry.m_strConnPath, "");
 }

@@ -31,6 +31,14 @@ struct Translation : Entry {
     bool pairs = true;
 };
 
+// The document a change is told to; none of these entries is in it.
+EDSDocument& Told()
+{
+    static RecordingHost host;
+    static CTARNODoc doc{host};
+    return doc;
+}
+
 }  // namespace
 
 TEST(ParamFormRulesTest, ListButtonsFollowKindAndTypeAsTheReaderKeepsLists)
@@ -148,7 +156,7 @@ TEST(ParamFormRulesTest, ChangingTheDataTypeNarrowsTheFixedBits)
     auto param = MakeParam(kParamN, 1, {{PF_DataType, "19"}}, {}, {}, {{"3", "1"}, {"12", "0"}});
     param->EditFixedList()[0] = "keyword before";
     param->EditFixedList()[2] = "before bit 3";
-    ApplyTypeChange(*param, PlanTypeChange(*param, DT_DWORD, DT_BYTE, false), nullptr);
+    ApplyTypeChange(Told(), *param, PlanTypeChange(*param, DT_DWORD, DT_BYTE, false), nullptr);
     EXPECT_EQ(param->FixedList(), (ParamPairList{"keyword before", "", "before bit 3", "3", "1", ""}));
     EXPECT_EQ(param->m_fields[PF_DataType], "17");
     EXPECT_EQ(param->m_fields[PF_DataSize], "1");
@@ -156,12 +164,12 @@ TEST(ParamFormRulesTest, ChangingTheDataTypeNarrowsTheFixedBits)
     // With only bit 12 nothing is left, not even the keyword comments.
     auto only12 = MakeParam(kParamN, 1, {{PF_DataType, "19"}}, {}, {}, {{"12", "1"}});
     only12->EditFixedList()[0] = "keyword before";
-    ApplyTypeChange(*only12, PlanTypeChange(*only12, DT_DWORD, DT_BYTE, false), nullptr);
+    ApplyTypeChange(Told(), *only12, PlanTypeChange(*only12, DT_DWORD, DT_BYTE, false), nullptr);
     EXPECT_TRUE(only12->FixedList().empty());
 
     // Widening keeps every bit.
     auto byte = MakeParam(kParamN, 1, {{PF_DataType, "17"}}, {}, {}, {{"3", "1"}});
-    ApplyTypeChange(*byte, PlanTypeChange(*byte, DT_BYTE, DT_WORD, false), nullptr);
+    ApplyTypeChange(Told(), *byte, PlanTypeChange(*byte, DT_BYTE, DT_WORD, false), nullptr);
     EXPECT_EQ(PairTexts(byte->FixedList()), Strings{"3|1"});
 }
 
@@ -175,7 +183,7 @@ TEST(ParamFormRulesTest, ChangingToEngUnitEmptiesListsBoundsAndTheTranslation)
     TypeChangePlan plan = PlanTypeChange(*param, DT_INT, DT_ENGUNIT, HooksOf(translation).hasInternationalEnumeration(translation));
     EXPECT_EQ(plan.questions, (std::vector<Q>{Q::Enumeration, Q::Ranges}));
     EXPECT_EQ(Buttons(plan.buttons), "---");
-    ApplyTypeChange(*param, plan, &translation);
+    ApplyTypeChange(Told(), *param, plan, &translation);
     EXPECT_TRUE(param->m_enumList.empty());
     EXPECT_TRUE(param->RangesList().empty());
     EXPECT_TRUE(param->m_fields[PF_MinimumValue].empty());
@@ -215,7 +223,7 @@ TEST(ParamFormRulesTest, RangesFollowTheNewType)
         TypeChangePlan plan = PlanTypeChange(*param, DT_INT, c.to, false);
         EXPECT_EQ(plan.questions, c.questions) << c.to;
         EXPECT_EQ(Buttons(plan.buttons), c.buttons) << c.to;
-        ApplyTypeChange(*param, plan, nullptr);
+        ApplyTypeChange(Told(), *param, plan, nullptr);
         EXPECT_EQ(PairTexts(param->RangesList()), c.kept) << c.to;
         // The keyword comments stay with the ranges that stay.
         EXPECT_EQ(param->RangesList().empty() ? std::string() : param->RangesList()[0],
@@ -241,11 +249,11 @@ TEST(ParamFormRulesTest, DataSizeAndSizeAdderFollowTheNewType)
         param->m_fieldComments.Edit(static_cast<size_t>(slot)).behind = "a";
     }
     // A Module Data Size stays Module and empty for a type of typed size.
-    ApplyTypeChange(*param, PlanTypeChange(*param, DT_UINT, DT_STRINGN, false), nullptr);
+    ApplyTypeChange(Told(), *param, PlanTypeChange(*param, DT_UINT, DT_STRINGN, false), nullptr);
     EXPECT_EQ(param->m_fields[PF_DataSize], "");
     EXPECT_NE(param->m_dwModuleFieldMask, 0u);
     // UINT to DINT: the size adder and its eight comments go; a fixed size replaces Module.
-    ApplyTypeChange(*param, PlanTypeChange(*param, DT_STRINGN, DT_WORD, false), nullptr);
+    ApplyTypeChange(Told(), *param, PlanTypeChange(*param, DT_STRINGN, DT_WORD, false), nullptr);
     EXPECT_EQ(param->m_fields[PF_DataSize], "2");
     EXPECT_EQ(param->m_dwModuleFieldMask, 0u);
     EXPECT_EQ(param->SizeAdder(), (SizeAdderValues{}));

@@ -4,6 +4,7 @@
 
 #include "sections/vendor/VendSpecSection.h"
 
+#include "compare/WrittenRows.h"
 #include "document/NewEDSParser.h"
 #include "model/LexicalField.h"
 #include "model/NewVendSpecEntry.h"
@@ -128,12 +129,10 @@ TEST(VendSpecRoundTripTest, EveryCorpusSectionSurvivesWriting)
         if (!parser.ReadFile(file.path().string()))
             continue;
         ++files;
-        auto sections = parser.GetSectionList();
-        for (int s = 1; sections && s <= sections->GetCount(); ++s) {
-            std::string name = sections->GetText(s);
-            if (name.size() >= 2 && name.front() == '[')
-                name = name.substr(1, name.size() - 2);
-            if (parser.GetEntryCount(name) == 0)
+        const EDSRows& rows = parser.GetRows();
+        for (const EDSRows::SectionRow& row : rows.Sections()) {
+            const std::string name(WrittenSectionName(rows, row));
+            if (name.empty() || parser.GetEntryCount(name) == 0)
                 continue;
             VendSpecSection section(doc);
             section.m_strSectionKeyword = name;

@@ -32,26 +32,19 @@ TEST(FieldNamesTest, EveryFieldOfEveryEntryKindIsNamedAsItsFormShowsIt)
         ASSERT_TRUE(eds.doc);
         WrittenRows written;
         ASSERT_TRUE(written.Read(*eds.doc));
-        const EDSRows& rows = written.Rows();
-        for (const auto& section : rows.Sections()) {
-            std::string name(rows.Text(section.name));
-            if (name.size() < 2)
-                continue;
-            name = name.substr(1, name.size() - 2);
-            for (size_t i = 0; i < section.entryCount; ++i) {
-                const auto* entry = rows.EntryAt(section, i);
-                const std::string keyword(rows.Text(entry->keyword));
-                const std::string form(EntryFields::FormOf(*eds.doc, name, keyword));
-                // A vendor's own keyword has one value and no form of its kind.
-                if (form == "NewVendSpecEntryForm" || form.empty())
+        ForEachEntry(written.Rows(), [&](const WrittenEntry& entry) {
+            const std::string name(entry.section);
+            const std::string keyword(entry.keyword);
+            const std::string form(EntryFields::FormOf(*eds.doc, name, keyword));
+            // A vendor's own keyword has one value and no form of its kind.
+            if (form == "NewVendSpecEntryForm" || form.empty())
+                return;
+            for (int index = 1; index <= static_cast<int>(entry.fields.size()); ++index) {
+                if (!EntryFields::FieldName(form, keyword, index).empty())
                     continue;
-                for (int index = 1; index <= static_cast<int>(entry->fieldCount); ++index) {
-                    if (!EntryFields::FieldName(form, keyword, index).empty())
-                        continue;
-                    unnamed[form].insert("[" + name + "] " + keyword + " " + std::to_string(index));
-                }
+                unnamed[form].insert("[" + name + "] " + keyword + " " + std::to_string(index));
             }
-        }
+        });
     }
     EXPECT_TRUE(unnamed.empty()) << testing::PrintToString(unnamed);
 }

@@ -4,6 +4,8 @@
 
 #include "ui/forms/ListSectionForm.h"
 #include "document/CTARNODoc.h"
+#include "document/EditHistory.h"
+#include "model/ItemChanges.h"
 #include "ui/forms/RecordingFormServices.h"
 #include "support/FormDriver.h"
 #include "support/ModelFixtures.h"
@@ -26,7 +28,7 @@ public:
         uint32_t n = 0;
         for (const auto& entry : m_entries)
             if (!entry->IsVendorSpecific())
-                entry->m_nNumber = ++n;
+                SetEntryNumber(GetDocument(), *entry, ++n);
         EntriesChanged();
         return true;
     }
@@ -116,6 +118,16 @@ TEST_F(ListSectionFormTest, ADropMovesThroughTheSectionWhichRenumbers)
     EXPECT_EQ(section.FindEntry(EntryKindValue(EK_Normal), 1), third);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(services.requests, std::vector<std::string>{"RelabelSection [Groups] with entries"});
+    // Nobody touched the section by hand: the move and the renumbering told the document of the
+    // order and the numbers, and the undo of the one step puts both back.
+    form.CommitForm();
+    ASSERT_EQ(doc.History().Count(), 1u);
+    ASSERT_TRUE(doc.History().Undo());
+    EXPECT_EQ(section.GetEntry(2), third);
+    EXPECT_EQ(section.FindEntry(EntryKindValue(EK_Normal), 3), third);
+    ASSERT_TRUE(doc.History().Redo());
+    EXPECT_EQ(section.GetEntry(0), third);
+    EXPECT_EQ(section.FindEntry(EntryKindValue(EK_Normal), 1), third);
 
     // Below the last row: behind the last listed entry, the vendor-specific entry stays last.
     form.DropRow(0, -1);

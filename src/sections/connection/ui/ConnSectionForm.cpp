@@ -364,7 +364,7 @@ void ConnSectionForm::DropConnection(int from, int to)
     ConnSection* section = ShownItem();
     if (!section)
         return;
-    CurrentAct().TouchSection(*section);
+    // The move tells the document of the order and the numbers it changes.
     if (!section->MoveConnection(from, to))
         return;
     section->RebuildExcludeAggregationRecords();

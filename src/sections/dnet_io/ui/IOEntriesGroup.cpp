@@ -98,8 +98,8 @@ void IOEntriesGroup::DropRow(int from, int to)
     Entry* dragged = m_pPanel->EntryOfRow(from);
     if (!body || !dragged || from == to)
         return;
+    // The move tells the document of the order and the numbers it changes.
     m_form.CurrentAct().SetLabel("Move " + dragged->GetKeyword());
-    m_form.CurrentAct().TouchSection(*body);
     if (!DropEntry(*body, *dragged, to >= 0 ? m_pPanel->EntryOfRow(to) : nullptr, m_bExa))
         return;
     Changed();

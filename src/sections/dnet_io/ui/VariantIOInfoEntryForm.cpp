@@ -5,6 +5,7 @@
 #include "document/CTARNODoc.h"
 #include "document/EditStep.h"
 #include "editors/ui/AuxAddEntryDlg.h"
+#include "model/ItemChanges.h"
 #include "model/NewVendSpecEntry.h"
 #include "sections/dnet_io/IOInfoEntry.h"
 #include "sections/dnet_io/IOInfoFormRules.h"
@@ -229,16 +230,12 @@ void VariantIOInfoEntryForm::OnEditEntry(Entry& entry)
     dialog.m_values = CopyOf(*io);
     if (dialog.DoModal() != IDOK)
         return;
-    // The entry is no item of the tree: the step keeps it, and the translation that takes its
-    // name, before they change.
+    // The entry is no item of the tree: writing it back tells the document of it, and of the
+    // translation that takes its name, before they change.
     CurrentAct().SetLabel("Edit " + io->GetKeyword());
-    CurrentAct().Touch(*io);
-    for (Entry* linked : io->m_links)
-        if (linked)
-            CurrentAct().Touch(*linked);
     // The translation takes the new name; the tree shows names only with the option on.
     Section* intl = doc.FindSection(kSectionKindInternationalization, 0);
-    if (WriteBack(dialog.m_values, *io) && intl && GetHost().Settings().optionDispDescNames == 1)
+    if (WriteBack(doc, dialog.m_values, *io) && intl && GetHost().Settings().optionDispDescNames == 1)
         Services().RelabelSection(*intl, true);
     ReloadControls();
     NoteEdit();
@@ -269,9 +266,10 @@ void VariantIOInfoEntryForm::OnEditVendorEntry(Entry& entry)
     if (dialog.DoModal() != IDOK)
         return;
     CurrentAct().SetLabel("Edit " + vendor->GetKeyword());
-    CurrentAct().Touch(*vendor);
-    vendor->m_strKeywordStem = dialog.m_strKeyword;
-    vendor->m_fields = dialog.m_fields;
+    ChangeItem(*GetDocument(), *vendor, [&](NewVendSpecEntry& edited) {
+        edited.m_strKeywordStem = dialog.m_strKeyword;
+        edited.m_fields = dialog.m_fields;
+    });
     if (IOInfoSection* body = Body())
         body->EntriesChanged();
     ReloadControls();

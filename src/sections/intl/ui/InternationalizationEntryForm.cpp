@@ -3,6 +3,7 @@
 #include "ui/CourierFont.h"
 #include "ui/Cp1252Text.h"
 #include "document/CTARNODoc.h"
+#include "model/ItemChanges.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
@@ -176,10 +177,12 @@ void InternationalizationEntryForm::OnSelectionComments(int first)
     if (!block)
         return;
     // The comments are the block's: its undo gives them back.
-    CurrentAct().Touch(*block);
     const char* format = first == 0 ? "Selection%u = ;" : "EndSelection%u = ;";
-    EditComments(block->m_intlLineComments[static_cast<size_t>(first)],
-                 block->m_intlLineComments[static_cast<size_t>(first) + 1], fmt::sprintf(format, entry->m_nSelection));
+    ChangeItem(*GetDocument(), *block, [&](VariantIOInfoEntry& commented) {
+        EditComments(commented.m_intlLineComments[static_cast<size_t>(first)],
+                     commented.m_intlLineComments[static_cast<size_t>(first) + 1],
+                     fmt::sprintf(format, entry->m_nSelection));
+    });
 }
 
 void InternationalizationEntryForm::OnEnumerate()

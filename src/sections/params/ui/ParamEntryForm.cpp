@@ -827,12 +827,10 @@ void ParamEntryForm::OnSelChangeDataType()
             return;
         }
     m_changedButtons = plan.buttons;
-    // The translation's enumeration and the section's count of new codes follow the type (the
-    // section tells of its own change).
-    if (translation)
-        CurrentAct().Touch(*translation);
+    // The translation's enumeration and the section's count of new codes follow the type (each
+    // tells the document of its change).
     auto* params = dynamic_cast<ParamSection*>(GetDocument()->FindSection(kSectionKindParams, 0));
-    Edit([&](ParamEntry& edited) { ApplyTypeChange(edited, plan, translation); });
+    Edit([&](ParamEntry& edited) { ApplyTypeChange(*GetDocument(), edited, plan, translation); });
     if (params && FollowNewCodeOnlyCount(*params, previous, code))
         GetHost().ShowMessage(kNewCodesWarning, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -1025,9 +1023,8 @@ void ParamEntryForm::OnEnumerate()
         return;
     }
     auto* params = GetDocument()->FindSection(kSectionKindParams, 0);
-    // Every enumeration of the section may change, and the document's [EnumPar] flag.
-    if (params)
-        CurrentAct().TouchSection(*params);
+    // Every enumeration of the section may change (each entry converted tells the document),
+    // and the document's [EnumPar] flag.
     CurrentAct().TouchDocument();
     const std::string refused = params ? ConvertEnumParEnumerations(*params) : entry->GetKeyword();
     if (!refused.empty()) {
