@@ -146,7 +146,7 @@ TEST_F(GroupEntryFormTest, AddedMembersAreSelectedAndTheUserSetsTheirOrder)
     Click(form, F::kMoveMemberUpId);
     EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Param2 - Torque", "Assem1 - In", "Param1 - Speed"}));
     EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|3,|2,Assem1,1;");
-    EXPECT_EQ(Doc()->History().UndoLabel(), "Move Up");
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Move Up member \"Assem1 - In\"");
     Doc()->History().Undo();
     EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|3,|2,1,Assem1;");
 
