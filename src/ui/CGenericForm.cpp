@@ -64,20 +64,21 @@ std::string LabelText(QString text)
     return FromUi(text.trimmed());
 }
 
-// The text of a widget that names a control beside it: a label or a check box.
-std::string CaptionOf(const QWidget* widget)
+// The text of a widget that names a control beside it: a label or, unless labelsOnly, a check
+// box.
+std::string CaptionOf(const QWidget* widget, bool labelsOnly = false)
 {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return LabelText(label->text());
-    if (const auto* box = qobject_cast<const QAbstractButton*>(widget); box && box->isCheckable())
+    if (const auto* box = qobject_cast<const QAbstractButton*>(widget); box && box->isCheckable() && !labelsOnly)
         return LabelText(box->text());
     return {};
 }
 
 // The caption that stands before widget in a layout under layout: in its grid line or its row
-// of a form layout, or before it in a box; the nearest one, or with lineStart the first of the
-// line (the label of a line that has check boxes between it and widget).
-std::string CaptionBeside(const QLayout* layout, const QWidget* widget, bool lineStart)
+// of a form layout, or before it in a box: the nearest one, or with labelsOnly the nearest label
+// (a line may hold check boxes between its label and widget).
+std::string CaptionBeside(const QLayout* layout, const QWidget* widget, bool labelsOnly)
 {
     if (!layout)
         return {};
@@ -86,9 +87,9 @@ std::string CaptionBeside(const QLayout* layout, const QWidget* widget, bool lin
         if (index >= 0) {
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(index, &row, &column, &rows, &columns);
-            for (int k = 0; k < column; ++k)
-                if (QLayoutItem* item = grid->itemAtPosition(row, lineStart ? k : column - 1 - k); item && item->widget())
-                    if (std::string caption = CaptionOf(item->widget()); !caption.empty())
+            for (int before = column - 1; before >= 0; --before)
+                if (QLayoutItem* item = grid->itemAtPosition(row, before); item && item->widget())
+                    if (std::string caption = CaptionOf(item->widget(), labelsOnly); !caption.empty())
                         return caption;
             // A control below its label.
             if (row > 0)
@@ -99,28 +100,29 @@ std::string CaptionBeside(const QLayout* layout, const QWidget* widget, bool lin
         }
     } else if (const auto* form = qobject_cast<const QFormLayout*>(layout)) {
         if (const QWidget* label = form->labelForField(const_cast<QWidget*>(widget)))
-            if (std::string caption = CaptionOf(label); !caption.empty())
+            if (std::string caption = CaptionOf(label, labelsOnly); !caption.empty())
                 return caption;
     } else if (const int index = layout->indexOf(widget); index > 0) {
-        for (int k = 0; k < index; ++k)
-            if (QLayoutItem* item = layout->itemAt(lineStart ? k : index - 1 - k); item && item->widget())
-                if (std::string caption = CaptionOf(item->widget()); !caption.empty())
+        for (int before = index - 1; before >= 0; --before)
+            if (QLayoutItem* item = layout->itemAt(before); item && item->widget())
+                if (std::string caption = CaptionOf(item->widget(), labelsOnly); !caption.empty())
                     return caption;
     }
     for (int i = 0; i < layout->count(); ++i)
         if (QLayoutItem* item = layout->itemAt(i); item && item->layout())
-            if (std::string caption = CaptionBeside(item->layout(), widget, lineStart); !caption.empty())
+            if (std::string caption = CaptionBeside(item->layout(), widget, labelsOnly); !caption.empty())
                 return caption;
     return {};
 }
 
-// The caption that names widget where it stands inside form: a label or check box before it
-// in its line (or above it), else the title of the group it is in; empty when none does.
-std::string CaptionNear(const QWidget* widget, const QWidget* form, bool lineStart = false)
+// The caption that names widget where it stands inside form: a label (or, unless labelsOnly, a
+// check box) before it in its line, or above it, else the title of the group it is in; empty
+// when none does.
+std::string CaptionNear(const QWidget* widget, const QWidget* form, bool labelsOnly = false)
 {
     for (const QWidget* inside = widget; inside && inside != form; inside = inside->parentWidget()) {
         if (const QWidget* holder = inside->parentWidget())
-            if (std::string caption = CaptionBeside(holder->layout(), inside, lineStart); !caption.empty())
+            if (std::string caption = CaptionBeside(holder->layout(), inside, labelsOnly); !caption.empty())
                 return caption;
         if (const auto* group = qobject_cast<const QGroupBox*>(inside->parentWidget()); group && !group->title().isEmpty())
             return LabelText(group->title());

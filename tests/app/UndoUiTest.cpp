@@ -538,7 +538,14 @@ TEST_F(UndoUiTest, AFormButtonsStepNamesItsActAndItsObject)
          "Group1: Move Up member \"Param2 - Factor\"", "Move Up member \"Param2 - Factor\""},
         {group1, [&](QWidget* form) { SelectRow(form, G::kMembersId, 0); Click(form, G::kRemoveMembersId); },
          "Group1: Delete member \"Param2 - Factor\"", "Delete member \"Param2 - Factor\""},
-        {group1, [&](QWidget* form) { comment(form, G::kMembersCommentId); },
+        {group1,
+         [&](QWidget* form) {
+             // Wide, the form lays the two lists side by side: both labels stand in one line.
+             form->window()->resize(2400, 1000);
+             every->parentWidget()->showMaximized();
+             Settle();
+             comment(form, G::kMembersCommentId);
+         },
          "Group1: Comment of Parameters and Variants in Group", "Comment of Parameters and Variants in Group"},
         {assem1, [&](QWidget* form) { SelectRow(form, A::kMemberListId, 1); Click(form, A::kMoveMemberDownId); },
          "Assem1: Move Down member \"Param2 - Factor\"", "Move Down member \"Param2 - Factor\""},
