@@ -747,6 +747,14 @@ std::string CGenericForm::StepLabelOf(const QObject* control) const
         const std::string caption = LabelText(button->text());
         if (caption == comment)
             return comment + " of " + CommentsOf(*button, row);
+        // A further button of a list's rows acts on the row selected ("Edit rack Rack2"); Insert
+        // puts a new row before it.
+        if (!caption.empty())
+            for (const ValueList* list : findChildren<ValueList*>())
+                if (list->HasRowButton(button))
+                    if (const int selected = list->SelectedRow(); selected >= 0)
+                        return (caption == "Insert" ? std::string("Insert before ") : caption + " ") +
+                               list->RowName(selected);
         // A button that says only what it does ("...", "Edit") takes the label of its line.
         if (!caption.empty() && caption != "Edit" && caption != "Set")
             return caption;

@@ -14,6 +14,7 @@
 #include "document/EditStep.h"
 #include "editors/ui/CalcScaleDlg.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/identity/ui/DevClassEntryForm.h"
 #include "sections/misc/ui/GroupEntryForm.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ui/ParamEntryForm.h"
@@ -497,7 +498,8 @@ TEST_F(UndoUiTest, AFormButtonsStepNamesItsActAndItsObject)
     EDSItem* group1 = entry(kSectionKindGroups, "Group1");
     EDSItem* assem1 = entry(kSectionKindAssembly, "Assem1");
     EDSItem* file = edited->FindSection(kSectionKindFile, 0);
-    ASSERT_TRUE(param1 && group1 && assem1 && file);
+    EDSItem* class2 = entry(kSectionKindDeviceClassification, "Class2");
+    ASSERT_TRUE(param1 && group1 && assem1 && file && class2);
     using namespace FormDriver;
     using P = ParamEntryForm;
     using G = GroupEntryForm;
@@ -553,6 +555,12 @@ TEST_F(UndoUiTest, AFormButtonsStepNamesItsActAndItsObject)
          "Assem1: Comment of member \"Param1 - Speed\"", "Comment of member \"Param1 - Speed\""},
         {assem1, [&](QWidget* form) { SelectRow(form, A::kMemberListId, 0); Click(form, A::kDeleteMemberId); },
          "Assem1: Delete member \"Param1 - Speed\"", "Delete member \"Param1 - Speed\""},
+        {class2,
+         [&](QWidget* form) {
+             SelectRow(form, DevClassEntryForm::kFieldListId, 1);
+             Click(form, DevClassEntryForm::kInsertId);
+         },
+         "Class2: Insert before field 2", "Insert before field 2"},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.row);
