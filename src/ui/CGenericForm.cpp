@@ -64,19 +64,21 @@ std::string LabelText(QString text)
     return FromUi(text.trimmed());
 }
 
-// The text of a widget that names a control beside it: a label or a check box.
-std::string CaptionOf(const QWidget* widget)
+// The text of a widget that names a control beside it: a label or, unless labelsOnly, a check
+// box.
+std::string CaptionOf(const QWidget* widget, bool labelsOnly = false)
 {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return LabelText(label->text());
-    if (const auto* box = qobject_cast<const QAbstractButton*>(widget); box && box->isCheckable())
+    if (const auto* box = qobject_cast<const QAbstractButton*>(widget); box && box->isCheckable() && !labelsOnly)
         return LabelText(box->text());
     return {};
 }
 
 // The caption that stands before widget in a layout under layout: in its grid line or its row
-// of a form layout, or before it in a box.
-std::string CaptionBeside(const QLayout* layout, const QWidget* widget)
+// of a form layout, or before it in a box: the nearest one, or with labelsOnly the nearest label
+// (a line may hold check boxes between its label and widget).
+std::string CaptionBeside(const QLayout* layout, const QWidget* widget, bool labelsOnly)
 {
     if (!layout)
         return {};
@@ -87,7 +89,7 @@ std::string CaptionBeside(const QLayout* layout, const QWidget* widget)
             grid->getItemPosition(index, &row, &column, &rows, &columns);
             for (int before = column - 1; before >= 0; --before)
                 if (QLayoutItem* item = grid->itemAtPosition(row, before); item && item->widget())
-                    if (std::string caption = CaptionOf(item->widget()); !caption.empty())
+                    if (std::string caption = CaptionOf(item->widget(), labelsOnly); !caption.empty())
                         return caption;
             // A control below its label.
             if (row > 0)
@@ -98,19 +100,56 @@ std::string CaptionBeside(const QLayout* layout, const QWidget* widget)
         }
     } else if (const auto* form = qobject_cast<const QFormLayout*>(layout)) {
         if (const QWidget* label = form->labelForField(const_cast<QWidget*>(widget)))
-            if (std::string caption = CaptionOf(label); !caption.empty())
+            if (std::string caption = CaptionOf(label, labelsOnly); !caption.empty())
                 return caption;
     } else if (const int index = layout->indexOf(widget); index > 0) {
         for (int before = index - 1; before >= 0; --before)
             if (QLayoutItem* item = layout->itemAt(before); item && item->widget())
-                if (std::string caption = CaptionOf(item->widget()); !caption.empty())
+                if (std::string caption = CaptionOf(item->widget(), labelsOnly); !caption.empty())
                     return caption;
     }
     for (int i = 0; i < layout->count(); ++i)
         if (QLayoutItem* item = layout->itemAt(i); item && item->layout())
-            if (std::string caption = CaptionBeside(item->layout(), widget); !caption.empty())
+            if (std::string caption = CaptionBeside(item->layout(), widget, labelsOnly); !caption.empty())
                 return caption;
     return {};
+}
+
+// The caption that names widget where it stands inside form: a label (or, unless labelsOnly, a
+// check box) before it in its line, or above it, else the title of the group it is in; empty
+// when none does.
+std::string CaptionNear(const QWidget* widget, const QWidget* form, bool labelsOnly = false)
+{
+    for (const QWidget* inside = widget; inside && inside != form; inside = inside->parentWidget()) {
+        if (const QWidget* holder = inside->parentWidget())
+            if (std::string caption = CaptionBeside(holder->layout(), inside, labelsOnly); !caption.empty())
+                return caption;
+        if (const auto* group = qobject_cast<const QGroupBox*>(inside->parentWidget()); group && !group->title().isEmpty())
+            return LabelText(group->title());
+    }
+    return {};
+}
+
+// What the further lines of a Comment button's caption name: the fields of its comments
+// ("Comment\n(3)" gives "field 3", "Comment\n(3,\n4)" gives "fields 3, 4"), or the values in
+// the parentheses as they stand; empty when the caption has one line.
+std::string NamedBelow(const QString& caption)
+{
+    QString below = caption.section(QLatin1Char('\n'), 1).simplified();
+    if (!below.startsWith(QLatin1Char('(')) || !below.endsWith(QLatin1Char(')')))
+        return {};
+    below = below.mid(1, below.size() - 2);
+    QStringList parts = below.split(QLatin1Char(','));
+    bool numbers = true;
+    for (QString& part : parts) {
+        part = part.trimmed();
+        bool number = false;
+        part.toInt(&number);
+        numbers = numbers && number;
+    }
+    if (!numbers)
+        return FromUi(below.trimmed());
+    return (parts.size() == 1 ? "field " : "fields ") + FromUi(parts.join(QStringLiteral(", ")));
 }
 
 bool IsSignal(int signalIndex, const QObject* source, const QMetaMethod& signal)
@@ -515,6 +554,7 @@ void CGenericForm::Act::Begin(CGenericForm& form, const QObject* source, Kind ki
     if (form.m_undo->actDepth++ > 0)
         return;
     m_bOuter = true;
+    m_bNamed = !label.empty();
     form.m_undo->outerAct = this;
     // The edit of a control whose text is finished joins the typing in it.
     if (kind == Kind::Typing || (kind == Kind::Finishing && source && source == form.m_undo->typedIn.data())) {
@@ -625,10 +665,17 @@ int CGenericForm::Act::RunDialog(TarnoDialog& dialog, EDSItem* edited)
     return result;
 }
 
+void CGenericForm::Act::NameIfUnnamed(std::string label)
+{
+    if (!m_bNamed)
+        SetLabel(std::move(label));
+}
+
 void CGenericForm::Act::SetLabel(std::string label)
 {
     if (!m_form)
         return;
+    m_bNamed = true;
     if (m_step)
         m_step->SetLabel(std::move(label));
     else if (m_bOuter)
@@ -677,31 +724,63 @@ std::string CGenericForm::StepLabelOf(const QObject* control) const
     for (const QWidget* named = widget; named && named != this; named = named->parentWidget())
         if (const QVariant given = named->property("stepLabel"); given.isValid())
             return given.toString().toStdString();
-    if (widget)
-        if (const FieldRowSet::Row* row = m_rows->RowOf(widget)) {
-            if (widget == row->commentButton)
-                return LabelText(FieldRowSet::CommentCaption());
-            if (row->label)
-                return LabelText(QString::fromLatin1(row->label));
-        }
+    const FieldRowSet::Row* row = widget ? m_rows->RowOf(widget) : nullptr;
+    if (row && row->label && widget != row->commentButton)
+        return LabelText(QString::fromLatin1(row->label));
+    const std::string comment = LabelText(FieldRowSet::CommentCaption());
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         const std::string caption = LabelText(button->text());
+        if (caption == comment)
+            return comment + " of " + CommentsOf(*button, row);
+        // A further button of a list's rows acts on the row selected ("Edit rack Rack2"); Insert
+        // puts a new row before it.
+        if (!caption.empty())
+            for (const ValueList* list : findChildren<ValueList*>())
+                if (list->HasRowButton(button))
+                    if (const int selected = list->SelectedRow(); selected >= 0)
+                        return (caption == "Insert" ? std::string("Insert before ") : caption + " ") +
+                               list->RowName(selected);
         // A button that says only what it does ("...", "Edit") takes the label of its line.
         if (!caption.empty() && caption != "Edit" && caption != "Set")
             return caption;
     }
-    for (const QWidget* inside = widget; inside && inside != this; inside = inside->parentWidget()) {
-        for (const QWidget* holder = inside->parentWidget(); holder; holder = holder->parentWidget()) {
-            if (std::string caption = CaptionBeside(holder->layout(), inside); !caption.empty())
-                return caption;
-            break;
-        }
-        if (const auto* group = qobject_cast<const QGroupBox*>(inside->parentWidget()); group && !group->title().isEmpty())
-            return LabelText(group->title());
-    }
+    if (std::string caption = CaptionNear(widget, this); !caption.empty())
+        return caption;
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && !button->text().isEmpty())
         return LabelText(button->text());
     return "Edit";
+}
+
+std::string CGenericForm::CommentsOf(const QAbstractButton& button, const FieldRowSet::Row* row) const
+{
+    // The line of the item's heading ("[Params]", "[Param] Entry - Param4"): the item.
+    const auto item = [this]() -> std::string {
+        if (!m_pHintItem)
+            return {};
+        if (!m_pHintItem->IsSection())
+            return static_cast<const Entry*>(m_pHintItem)->GetKeyword();
+        const auto* section = static_cast<const Section*>(m_pHintItem);
+        return section->m_strSectionKeyword.empty() ? std::string() : "[" + section->m_strSectionKeyword + "]";
+    };
+    if (&button == HeadingCommentButton())
+        if (std::string name = item(); !name.empty())
+            return name;
+    // A field's row: its label.
+    if (row && row->label)
+        return LabelText(QString::fromLatin1(row->label));
+    // The button of a list's rows: the row selected.
+    for (const ValueList* list : findChildren<ValueList*>())
+        if (list->HasRowButton(&button))
+            if (const int selected = list->SelectedRow(); selected >= 0)
+                return list->RowName(selected);
+    if (std::string below = NamedBelow(button.text()); !below.empty())
+        return below;
+    // A form's own heading line ("[Param] Entry - Param4" and its Comment button).
+    const std::string caption = CaptionNear(&button, this, true);
+    if (caption.empty() || caption.starts_with('['))
+        if (std::string name = item(); !name.empty())
+            return name;
+    return caption.empty() ? "the item" : caption;
 }
 
 bool CGenericForm::ShowsChangeOf(const EDSItem* item, const EDSItem* section) const

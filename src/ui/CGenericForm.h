@@ -55,6 +55,7 @@ class Entry;
 struct FormUndo;
 class Host;
 class ItemState;
+class QAbstractButton;
 class QGridLayout;
 class QPushButton;
 class Section;
@@ -126,6 +127,9 @@ public:
         Act& operator=(const Act&) = delete;
         // The name of the step, when the handler knows a better one ("Delete Param3").
         void SetLabel(std::string label);
+        // The name of the step unless the handler (or the act's maker) gave one: a piece of
+        // the kit that knows what was done ("Delete member Param5").
+        void NameIfUnnamed(std::string label);
 
         // item (another than the edited one) is about to change with the act: the step keeps
         // its state first.
@@ -157,6 +161,7 @@ public:
         bool m_bOuter = false;
         bool m_bFinishing = false;
         bool m_bIdle = false;
+        bool m_bNamed = false;
     };
     // The kind of act that the signal of signalIndex of source runs.
     static Act::Kind ActKindOf(const QObject* source, int signalIndex);
@@ -174,6 +179,10 @@ public:
     // shows it, the caption of a button or check box, the label beside it or the title of its
     // group; a control may name it in its property "stepLabel".
     std::string StepLabelOf(const QObject* control) const;
+    // What the comments of a Comment button are of, as its step names them: the field of its
+    // row, the row selected in its list ("member Param5"), the fields its caption names, the
+    // label of its line or group, or the item of the heading it stands beside ("Param4").
+    std::string CommentsOf(const QAbstractButton& button, const FieldRowSet::Row* row) const;
 
     // ---- Services of the forms ----
 

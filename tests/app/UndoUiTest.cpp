@@ -12,12 +12,18 @@
 #include "app/UndoHistoryDock.h"
 #include "document/EditHistory.h"
 #include "document/EditStep.h"
+#include "editors/ui/CalcScaleDlg.h"
+#include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/identity/ui/DevClassEntryForm.h"
+#include "sections/misc/ui/GroupEntryForm.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ui/ParamEntryForm.h"
+#include "support/FormDriver.h"
 
 #include <QFont>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -469,6 +475,105 @@ TEST_F(UndoUiTest, TheHistoryViewNamesTheItemOfEachStepAndMarksTheSavedPoint)
     Run(EditUndo);
     EXPECT_EQ(saved(), std::vector<int>{3});
     EXPECT_EQ(FromUi(model->index(2, 0).data(Qt::ToolTipRole).toString()), "Param1: Default Value");
+}
+
+// A step made by a button of a form names what was done and to what: the field whose
+// comments were edited, the row of a list added, moved or deleted, the work of a dialog; the
+// history row puts the item before it unless the name names it already.
+TEST_F(UndoUiTest, AFormButtonsStepNamesItsActAndItsObject)
+{
+    CChildFrame* every = Open(DataFile("every-entry.eds"));
+    ASSERT_NE(every, nullptr);
+    CTARNODoc* edited = every->GetDocument();
+    ShowMainWindow();
+    Action(ViewUndoHistory)->trigger();
+    UndoHistoryDock* dock = app.GetMainFrame()->GetUndoHistory();
+    ASSERT_NE(dock, nullptr);
+    QAbstractItemModel* model = dock->GetList()->model();
+    auto entry = [edited](int kind, const char* keyword) {
+        Section* section = edited->FindSection(kind, 0);
+        return section ? section->FindEntryByKeyword(keyword) : nullptr;
+    };
+    EDSItem* param1 = entry(kSectionKindParams, "Param1");
+    EDSItem* group1 = entry(kSectionKindGroups, "Group1");
+    EDSItem* assem1 = entry(kSectionKindAssembly, "Assem1");
+    EDSItem* file = edited->FindSection(kSectionKindFile, 0);
+    EDSItem* class2 = entry(kSectionKindDeviceClassification, "Class2");
+    ASSERT_TRUE(param1 && group1 && assem1 && file && class2);
+    using namespace FormDriver;
+    using P = ParamEntryForm;
+    using G = GroupEntryForm;
+    using A = AssemEntryForm;
+    auto comment = [this](QWidget* form, int id) {
+        AnswerComment(script, nullptr, "why", nullptr);
+        Click(form, id);
+    };
+    struct Case {
+        EDSItem* item;
+        std::function<void(QWidget*)> act;
+        std::string row;
+        std::string undo;
+    };
+    const Case cases[] = {
+        {file,
+         [&](QWidget* form) {
+             AnswerComment(script, nullptr, "why", nullptr);
+             static_cast<CGenericForm*>(form)->HeadingCommentButton()->click();
+         },
+         "Comment of [File]", "Comment of [File]"},
+        {param1, [&](QWidget* form) { comment(form, 1112); }, "Param1: Comment of Default Value",
+         "Comment of Default Value"},
+        {param1, [&](QWidget* form) { comment(form, P::kKeywordCommentId); }, "Comment of Param1",
+         "Comment of Param1"},
+        {param1,
+         [&](QWidget* form) {
+             ClickEditing(script, form, P::kCalculateId, [](QWidget* dialog) { Type(dialog, CalcScaleDlg::kMultiplierId, "3"); });
+         },
+         "Param1: Calculate Scaling Factors", "Calculate Scaling Factors"},
+        {group1,
+         [&](QWidget* form) {
+             Find<QListWidget>(form, G::kCandidatesId)->item(0)->setSelected(true);
+             Click(form, G::kAddMembersId);
+         },
+         "Group1: Add member \"ProxyParam3 - <No Name>\"", "Add member \"ProxyParam3 - <No Name>\""},
+        {group1, [&](QWidget* form) { SelectRow(form, G::kMembersId, 1); Click(form, G::kMoveMemberUpId); },
+         "Group1: Move Up member \"Param2 - Factor\"", "Move Up member \"Param2 - Factor\""},
+        {group1, [&](QWidget* form) { SelectRow(form, G::kMembersId, 0); Click(form, G::kRemoveMembersId); },
+         "Group1: Delete member \"Param2 - Factor\"", "Delete member \"Param2 - Factor\""},
+        {group1,
+         [&](QWidget* form) {
+             // Wide, the form lays the two lists side by side: both labels stand in one line.
+             form->window()->resize(2400, 1000);
+             every->parentWidget()->showMaximized();
+             Settle();
+             comment(form, G::kMembersCommentId);
+         },
+         "Group1: Comment of Parameters and Variants in Group", "Comment of Parameters and Variants in Group"},
+        {assem1, [&](QWidget* form) { SelectRow(form, A::kMemberListId, 1); Click(form, A::kMoveMemberDownId); },
+         "Assem1: Move Down member \"Param2 - Factor\"", "Move Down member \"Param2 - Factor\""},
+        {assem1, [&](QWidget* form) { SelectRow(form, A::kMemberListId, 0); comment(form, A::kMemberCommentId); },
+         "Assem1: Comment of member \"Param1 - Speed\"", "Comment of member \"Param1 - Speed\""},
+        {assem1, [&](QWidget* form) { SelectRow(form, A::kMemberListId, 0); Click(form, A::kDeleteMemberId); },
+         "Assem1: Delete member \"Param1 - Speed\"", "Delete member \"Param1 - Speed\""},
+        {class2,
+         [&](QWidget* form) {
+             SelectRow(form, DevClassEntryForm::kFieldListId, 1);
+             Click(form, DevClassEntryForm::kInsertId);
+         },
+         "Class2: Insert before field 2", "Insert before field 2"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.row);
+        every->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*one.item));
+        QWidget* form = every->GetFormPane();
+        ASSERT_NE(form, nullptr);
+        const int before = model->rowCount();
+        one.act(form);
+        ASSERT_EQ(model->rowCount(), before + 1);
+        EXPECT_EQ(FromUi(model->index(before, 0).data().toString()), one.row);
+        app.GetMainFrame()->UpdateCommandStates();
+        EXPECT_EQ(FromUi(Action(EditUndo)->text()), "&Undo " + one.undo);
+    }
 }
 
 TEST_F(UndoUiTest, CtrlZInAFieldTakesBackItsTypingBeforeItIsAStepAndIsTheDocumentsUndoOtherwise)

@@ -59,6 +59,7 @@ void EntryListPanel::Lay(QGridLayout* grid, QWidget* parent, const FieldGrid& la
         // The list of values of the kit moves the rows (its buttons follow the selection, and
         // Alt+Up / Alt+Down move too); each move is one act of the form.
         ValueListHooks hooks;
+        hooks.noun = "entry";
         hooks.move = [this](int from, int to) { Move(from, to); };
         auto* moves = new ValueList(m_form.GetHost(), m_list, {},
                                     {.moveUp = m_shape.moveUpId, .moveDown = m_shape.moveDownId}, std::move(hooks));

@@ -302,6 +302,50 @@ void ValueList::FocusInput(QWidget* input)
         input->setFocus(Qt::OtherFocusReason);
 }
 
+std::string ValueList::RowName(int row) const
+{
+    const QAbstractItemModel* model = m_list->model();
+    std::string name = m_hooks.noun + " ";
+    if (row < 0 || row >= model->rowCount())
+        return name + std::to_string(row + 1);
+    // The first column the user sees.
+    int column = 0;
+    if (const auto* table = qobject_cast<const QTableView*>(m_list))
+        while (column + 1 < model->columnCount() && table->isColumnHidden(column))
+            ++column;
+    const auto textOf = [model, column](int at) {
+        return model->index(at, column).data(Qt::DisplayRole).toString().section(QLatin1Char('\n'), 0, 0).trimmed();
+    };
+    QString text = textOf(row);
+    bool alone = !text.isEmpty();
+    for (int other = 0; alone && other < model->rowCount(); ++other)
+        alone = other == row || textOf(other) != text;
+    if (!alone)
+        return name + std::to_string(row + 1);
+    constexpr int kLongest = 40;
+    if (text.size() > kLongest)
+        text = text.left(kLongest - 3) + QStringLiteral("...");
+    return name + (text.contains(QLatin1Char(' ')) ? "\"" + FromUi(text) + "\"" : FromUi(text));
+}
+
+bool ValueList::HasRowButton(const QWidget* button) const
+{
+    return button && std::any_of(m_more.begin(), m_more.end(),
+                                 [button](const QPointer<QWidget>& more) { return more == button; });
+}
+
+void ValueList::NameStep(const std::string& label) const
+{
+    // The form the list is a part of: a dialog's list is no part of the form that opened the
+    // dialog, whose step is named by the button that did.
+    for (QWidget* holder = m_list->parentWidget(); holder; holder = holder->parentWidget())
+        if (auto* form = qobject_cast<CGenericForm*>(holder)) {
+            if (form->window() == m_list->window())
+                form->CurrentAct().NameIfUnnamed(label);
+            return;
+        }
+}
+
 bool ValueList::AddTyped(bool insert, bool clicked)
 {
     if (!m_hooks.input || !m_hooks.add || (m_hooks.canAdd && !m_hooks.canAdd()))
@@ -314,6 +358,7 @@ bool ValueList::AddTyped(bool insert, bool clicked)
         FocusInput(typed.focus);
         return false;
     }
+    const int rowsBefore = m_list->model()->rowCount();
     const int shown = m_hooks.add(insert ? SelectedRow() : -1);
     if (shown < 0) {
         FocusInput(typed.focus);
@@ -323,6 +368,13 @@ bool ValueList::AddTyped(bool insert, bool clicked)
         m_hooks.clearInput();
     // The next value is typed into an empty row; the one added is in sight.
     Refill();
+    if (shown < m_list->model()->rowCount()) {
+        // Several values chosen at once are named by the one in sight.
+        const int more = m_list->model()->rowCount() - rowsBefore - 1;
+        // A list that has Insert alone inserts with Enter too.
+        NameStep((insert || !m_add ? "Insert " : "Add ") + RowName(shown) +
+                 (more > 0 ? " and " + std::to_string(more) + " more" : std::string()));
+    }
     // The last row is reached through scrollToBottom, which lays out the rows just filled first.
     if (shown == m_list->model()->rowCount() - 1)
         m_list->scrollToBottom();
@@ -337,7 +389,12 @@ void ValueList::DeleteSelected()
     const int row = SelectedRow();
     if (!m_hooks.remove || row < 0)
         return;
+    // A list that takes several rows at once loses all those selected.
+    const auto more = std::max<qsizetype>(m_list->selectionModel()->selectedRows().size() - 1, 0);
+    const std::string label =
+        "Delete " + RowName(row) + (more > 0 ? " and " + std::to_string(more) + " more" : std::string());
     m_hooks.remove(row);
+    NameStep(label);
     Refill(-1);
     // No row is selected (a selected row may stand in the input row); the arrow keys go on
     // from the row that took its place.
@@ -355,7 +412,9 @@ void ValueList::MoveSelected(int by)
     const int to = row + by;
     if (!m_hooks.move || row < 0 || to < 0 || to >= m_list->model()->rowCount())
         return;
+    const std::string label = (by < 0 ? "Move Up " : "Move Down ") + RowName(row);
     m_hooks.move(row, to);
+    NameStep(label);
     Refill(to);
 }
 

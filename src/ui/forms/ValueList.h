@@ -14,7 +14,9 @@
 // - the Tab order follows the reading order: the input row, its buttons, the list, its buttons.
 // The use keeps the item: through the hooks it reads its input row, changes the item (through
 // the form's edit path, NoteEdit, so that each Add, Delete or Move is one step) and fills the
-// list. Inside a form each action of the piece runs as one act of the user on the form.
+// list. Inside a form each action of the piece runs as one act of the user on the form, and its
+// step says what was done to which row ("Add member Param5", "Move Up member 2") unless a
+// hook named it.
 // The piece lives as long as its list, which outlives the members of the form or dialog that
 // hold it; the list's model still signals while it empties. The buttons follow the list's own
 // signals from the event loop, so a list that dies with its window calls no hook and touches no
@@ -101,6 +103,8 @@ struct ValueListHooks {
     // Whether Add and Insert take a value now (a list whose inputs edit the selected row in
     // place takes none while a row is selected); none: always, with an input row.
     std::function<bool()> canAdd;
+    // What one row is, as the name of a step calls it ("Delete member Param5").
+    std::string noun = "value";
 };
 
 class ValueList : public QObject {
@@ -143,6 +147,13 @@ public:
 
     // The selected row, or -1.
     int SelectedRow() const;
+    // Row as the name of a step calls it: the noun and the text of the row's first column
+    // ("member Param5"), or its number where that text is empty or not the row's alone
+    // ("member 2").
+    std::string RowName(int row) const;
+    // Whether button is one of the further buttons of the rows (RowButtons), which act on the
+    // selected row.
+    bool HasRowButton(const QWidget* button) const;
     // Selects row (none for -1) with the usual selection signals, and shows it.
     void SelectRow(int row);
     // Fills the list again (the refill hook) and selects select.
@@ -176,6 +187,8 @@ private:
     void FocusInput(QWidget* input);
     void UpdateButtonsLater();
     void OnCellEdited(const QModelIndex& index);
+    // Names the step of the act going on in the list's form, unless its handler named it.
+    void NameStep(const std::string& label) const;
 
     Host& m_host;
     QAbstractItemView* m_list;

@@ -368,3 +368,19 @@ TEST(ValueListLifetime, AListDyingWithItsWindowCallsNoHook)
     QCoreApplication::processEvents();
     EXPECT_EQ(*callsAfterEnd, 0);
 }
+
+// A row as the name of a step calls it: the text of the first column the user sees, quoted
+// when it has spaces and cut when long; its number where that text is empty or stands in
+// another row too.
+TEST_F(ValueListTest, ARowIsNamedByItsTextOrItsNumber)
+{
+    PairsDialog named{host, {"a=p", "two words=q", "=r", "b=s", "b=s", std::string(50, 'x') + "=t"}};
+    const Strings expected = {"value a", "value \"two words\"", "value 3", "value 4", "value 5",
+                              "value " + std::string(37, 'x') + "..."};
+    for (int row = 0; row < static_cast<int>(expected.size()); ++row)
+        EXPECT_EQ(named.rows->RowName(row), expected[static_cast<size_t>(row)]) << row;
+    // The first column hidden: the next one names.
+    named.list->setColumnHidden(0, true);
+    EXPECT_EQ(named.rows->RowName(0), "value p");
+    EXPECT_EQ(named.rows->RowName(4), "value 5");
+}

@@ -134,6 +134,7 @@ ArrayEntryForm::ArrayEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     // No input row: Add asks for the dimension in its dialog. The order of the dimensions is
     // the user's.
     ValueListHooks hooks;
+    hooks.noun = "dimension";
     hooks.input = [] { return ValueInput{}; };
     hooks.emptyAdds = true;
     hooks.canAdd = [this] { return EditedItem() != nullptr; };

@@ -427,6 +427,7 @@ ValueListHooks AssemEntryForm::MemberListHooks()
     // While a member is selected the member controls edit it in place: nothing waits to be
     // added then. The order of the members is the user's.
     ValueListHooks hooks;
+    hooks.noun = "member";
     hooks.input = [this] {
         if (m_editingMember || !EditedItem())
             return ValueInput{};
@@ -462,6 +463,7 @@ void AssemEntryForm::BuildNested(QVBoxLayout* layout, QWidget* page)
     m_nestedList->setMaximumHeight(90);
     nestedGrid->addWidget(m_nestedList, 1, 0, 1, 2);
     ValueListHooks hooks;
+    hooks.noun = "nested member";
     hooks.input = [this] {
         const AssemEntry* entry = EditedItem();
         if (!entry || entry->GetEntryKindValue() != EntryKindValue(EK_Normal) || m_nestedEdit->text().isEmpty())

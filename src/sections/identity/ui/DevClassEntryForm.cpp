@@ -126,6 +126,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     // Whatever the box holds, the empty text too, is a new field on a click of Add; Enter adds
     // what was typed. A selected field is changed in the box: no new one then.
     ValueListHooks fieldHooks;
+    fieldHooks.noun = "field";
     fieldHooks.input = [this] {
         return SelectedField() < 0 && !m_fieldValue->currentText().isEmpty() ? ValueInput::Complete() : ValueInput{};
     };
@@ -162,6 +163,7 @@ DevClassEntryForm::DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWi
     // The port chosen (none: an empty instance on a click of Add) is a new instance; a selected
     // instance is changed by the choice.
     ValueListHooks portHooks;
+    portHooks.noun = "port";
     portHooks.input = [this] {
         return SelectedPort() < 0 && m_portChoice->currentIndex() > 0 ? ValueInput::Complete() : ValueInput{};
     };

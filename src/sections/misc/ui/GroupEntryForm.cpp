@@ -90,6 +90,7 @@ GroupEntryForm::GroupEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     // The members are a list of values whose input is what the Reference List has selected;
     // their order is the user's.
     ValueListHooks memberHooks;
+    memberHooks.noun = "member";
     memberHooks.input = [this] {
         return EditedItem() && !m_candidates->selectedItems().isEmpty() ? ValueInput::Complete() : ValueInput{};
     };
@@ -139,6 +140,7 @@ GroupEntryForm::GroupEntryForm(CTARNODoc& doc, FormServices* services, QWidget* 
     m_nested->setMaximumHeight(100);
     nested->addWidget(m_nested, 1, 1);
     ValueListHooks nestedHooks;
+    nestedHooks.noun = "nested member";
     nestedHooks.input = [this, nestedEdit] {
         return EditedItem() && !nestedEdit->text().isEmpty() ? ValueInput::Complete() : ValueInput{};
     };

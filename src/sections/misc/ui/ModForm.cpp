@@ -352,6 +352,7 @@ void ModForm::MakeRackValues()
     // No input row: Add and Insert ask for the rack in its dialog. The order of the racks is
     // the user's: it gives them their numbers.
     ValueListHooks hooks;
+    hooks.noun = "rack";
     hooks.input = [] { return ValueInput{}; };
     hooks.emptyAdds = true;
     hooks.canAdd = [this] { return EditedItem() != nullptr; };

@@ -208,6 +208,7 @@ QWidget* ObjectClassBlock::MakeListPanel(ClassListKind kind, const ListIds& ids,
     // The fields are written in the list's order: the user's. Whatever the edit holds, the
     // empty text too, is a new field on a click of Add.
     ValueListHooks hooks;
+    hooks.noun = std::string(texts.caption) + " field";
     hooks.input = [this, g] { return Typed(*g) ? ValueInput::Complete() : ValueInput{}; };
     hooks.emptyAdds = true;
     // A list switched off has its panel off; Add takes nothing then.

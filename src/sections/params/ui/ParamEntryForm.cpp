@@ -498,6 +498,8 @@ void ParamEntryForm::BuildSharedChoice(QVBoxLayout* column, QWidget* page, bool 
     grid->addWidget(edit, 2, 0, 1, 4);
     if (!links) {
         auto* calculate = Named(new QPushButton(QStringLiteral("Calculate"), box), kCalculateId);
+        // Its dialog sets the factors: the step is named for what it did.
+        calculate->setProperty("stepLabel", QStringLiteral("Calculate Scaling Factors"));
         grid->addWidget(calculate, 2, 4);
     }
     const int first = FirstField(links);

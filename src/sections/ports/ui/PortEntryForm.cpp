@@ -234,6 +234,7 @@ QLayout* PortEntryForm::MakeRowList(RowList& list, QWidget* parent, const char* 
     // Whatever the box holds, the empty text too, is a new field on a click of Add; Enter adds
     // what was typed.
     ValueListHooks hooks;
+    hooks.noun = "field";
     hooks.input = [&list] {
         return list.fields->SelectedRow() < 0 && !list.edit->text().isEmpty() ? ValueInput::Complete() : ValueInput{};
     };

@@ -67,13 +67,16 @@ TEST_F(AssemblyValueListsTest, MembersAndDimensionsMoveAsTheUserOrdersThem)
         Strings before;
         Strings after;
         std::string written;
+        std::string step;
     };
     const Case cases[] = {
         {"Assem1", Shows<AssemEntryForm>(), AssemEntryForm::kMemberListId, AssemEntryForm::kMoveMemberDownId, 1,
-         {"16", "8"}, {"8", "16"}, "Assem1 =|\"In\",|,|,|0x0000,|,,|8,Param3,|16,Param1;"},
+         {"16", "8"}, {"8", "16"}, "Assem1 =|\"In\",|,|,|0x0000,|,,|8,Param3,|16,Param1;",
+         "Move Down member \"Param1 - Speed\""},
         {"Array1", Shows<ArrayEntryForm>(), ArrayEntryForm::kDimensionListId, ArrayEntryForm::kMoveDimensionDownId,
          1, {"4", "5", "6"}, {"5", "4", "6"},
-         "Array1 =|\"A\",|\"\",|0x0000,|\"\",|,,,                     $ reserved|8,|Param1,|3,|5,|4,|6;"},
+         "Array1 =|\"A\",|\"\",|0x0000,|\"\",|,,,                     $ reserved|8,|Param1,|3,|5,|4,|6;",
+         "Move Down dimension Dimension1"},
     };
     ASSERT_NE(OpenAssembly(kBody), nullptr);
     for (const Case& c : cases) {
@@ -87,7 +90,7 @@ TEST_F(AssemblyValueListsTest, MembersAndDimensionsMoveAsTheUserOrdersThem)
         EXPECT_EQ(Column(form, c.list, c.column), c.after);
         EXPECT_EQ(list->selectionModel()->selectedRows().value(0).row(), 1);
         EXPECT_EQ(Written(c.keyword), c.written);
-        EXPECT_EQ(Doc()->History().UndoLabel(), "Move Down");
+        EXPECT_EQ(Doc()->History().UndoLabel(), c.step);
 
         QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
         EXPECT_EQ(Column(form, c.list, c.column), c.before);
@@ -110,16 +113,17 @@ TEST_F(AssemblyValueListsTest, EnterInTheInputRowAddsTheValue)
         int list;
         int column;
         Strings rows;
+        const char* step;
     };
     const Case cases[] = {
         {"Assem1", Shows<AssemEntryForm>(), AssemEntryForm::kMemberSizeId, "9", AssemEntryForm::kMemberListId, 1,
-         {"16", "8", "9"}},
+         {"16", "8", "9"}, "Add member <None>"},
         {"Assem1", Shows<AssemEntryForm>(), AssemEntryForm::kNestedEditId, "Assem1.Member", AssemEntryForm::kNestedListId,
-         0, {"Assem1.Member"}},
+         0, {"Assem1.Member"}, "Add nested member Assem1.Member"},
         {"Variant1", Shows<VariantEntryForm>(), VariantEntryForm::kValueId, "16", VariantEntryForm::kListId, 0,
-         {"1", "2", "16"}},
+         {"1", "2", "16"}, "Add value 16"},
         {"BitStringVariant1", Shows<BitstringEntryForm>(), BitstringEntryForm::kValueId, "7",
-         BitstringEntryForm::kListId, 0, {"0", "1", "7"}},
+         BitstringEntryForm::kListId, 0, {"0", "1", "7"}, "Add value 7"},
     };
     ASSERT_NE(OpenAssembly(kBody), nullptr);
     for (const Case& c : cases) {
@@ -130,7 +134,7 @@ TEST_F(AssemblyValueListsTest, EnterInTheInputRowAddsTheValue)
         QTest::keyClick(FormDriver::Find<QWidget>(form, c.input), Qt::Key_Return);
         EXPECT_EQ(Rows(form, c.list, c.column), c.rows);
         EXPECT_EQ(Text(form, c.input), "");
-        EXPECT_EQ(Doc()->History().UndoLabel(), "Add");
+        EXPECT_EQ(Doc()->History().UndoLabel(), c.step);
     }
 }
 

@@ -172,7 +172,7 @@ TEST_F(ConnConfigSectionFormTest, AnImagePairIsAddedByEnterMovedWholeAndAskedAbo
     Type(form, Form::kT2O.size, "4");
     QTest::keyClick(Find(form, Form::kT2O.size), Qt::Key_Return);
     EXPECT_EQ(Written("T2OImages"), "T2OImages =|,,|4,;");
-    EXPECT_EQ(Doc()->History().UndoLabel(), "Add");
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Add value 4");
 
     SelectRow(form, Form::kO2T.list, 0);
     Click(form, Form::kO2T.moveDown);

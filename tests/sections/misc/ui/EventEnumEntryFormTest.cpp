@@ -143,7 +143,7 @@ TEST_F(EventEnumEntryFormTest, ATypedRowIsInsertedByEnterOrAskedAboutOnLeaving)
     Type(form, F::kCodeId, "0x30");
     QTest::keyClick(Find(form, F::kCodeId), Qt::Key_Return);
     EXPECT_EQ(Codes(), (Strings{"0x00000030/"}));
-    EXPECT_EQ(Doc()->History().UndoLabel(), "Insert");
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Insert value 0x00000030");
     Doc()->History().Undo();
     EXPECT_EQ(Codes(), Strings{});
     Doc()->History().Redo();

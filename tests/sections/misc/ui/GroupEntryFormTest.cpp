@@ -133,6 +133,8 @@ TEST_F(GroupEntryFormTest, AddedMembersAreSelectedAndTheUserSetsTheirOrder)
     candidates->setFocus();
     QTest::keyClick(candidates, Qt::Key_Return);
     EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Param2 - Torque", "Param1 - Speed", "Assem1 - In"}));
+    // One step, named by a member added and how many more came with it.
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Add member \"Assem1 - In\" and 1 more");
     auto* members = Find<QTableWidget>(form, F::kMembersId);
     Strings selected;
     for (int row = 0; row < members->rowCount(); ++row)
@@ -146,7 +148,7 @@ TEST_F(GroupEntryFormTest, AddedMembersAreSelectedAndTheUserSetsTheirOrder)
     Click(form, F::kMoveMemberUpId);
     EXPECT_EQ(Column(form, F::kMembersId, 0), (Strings{"Param2 - Torque", "Assem1 - In", "Param1 - Speed"}));
     EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|3,|2,Assem1,1;");
-    EXPECT_EQ(Doc()->History().UndoLabel(), "Move Up");
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Move Up member \"Assem1 - In\"");
     Doc()->History().Undo();
     EXPECT_EQ(Written("[Groups]"), "[Groups]|Group1 =|\"First\",|3,|2,1,Assem1;");
 

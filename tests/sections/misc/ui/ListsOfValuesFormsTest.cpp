@@ -217,15 +217,18 @@ TEST_F(ListsOfValuesFormsTest, EnterAddsTheTypedValueAndLeavingAsksAboutAPartOfO
         int list;
         int column;
         Strings rows;
+        const char* step;
     };
     const Case cases[] = {
-        {kCapacity, {{receive.lpackets, "10"}, {receive.nut, "5"}}, receive.list, 0, {"3", "10", "1"}},
+        {kCapacity, {{receive.lpackets, "10"}, {receive.nut, "5"}}, receive.list, 0, {"3", "10", "1"}, "Add value 10"},
         {kClass1, {{DevClassEntryForm::kFieldValueId, "HART"}}, DevClassEntryForm::kFieldListId, 1,
-         {"EtherNetIP", "ModbusTCP", "HART"}},
-        {kVendor, {{NewVendSpecEntryForm::kValueId, "7"}}, NewVendSpecEntryForm::kListId, 1, {"5", "6", "7"}},
+         {"EtherNetIP", "ModbusTCP", "HART"}, "Add field 3"},
+        {kVendor, {{NewVendSpecEntryForm::kValueId, "7"}}, NewVendSpecEntryForm::kListId, 1, {"5", "6", "7"},
+         "Add value 3"},
         {kPort1, {{PortEntryForm::kAssocEditId, "20 F6 24 03"}}, PortEntryForm::kAssocListId, 1,
-         {"20 F6 24 01", "20 F6 24 02", "20 F6 24 03"}},
-        {kPort1, {{PortEntryForm::kVendorEditId, "x3"}}, PortEntryForm::kVendorListId, 1, {"x1", "x2", "x3"}},
+         {"20 F6 24 01", "20 F6 24 02", "20 F6 24 03"}, "Add field 3"},
+        {kPort1, {{PortEntryForm::kVendorEditId, "x3"}}, PortEntryForm::kVendorListId, 1, {"x1", "x2", "x3"},
+         "Add field 9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows.back());
@@ -242,7 +245,7 @@ TEST_F(ListsOfValuesFormsTest, EnterAddsTheTypedValueAndLeavingAsksAboutAPartOfO
         EXPECT_EQ(Column(form, c.list, c.column), c.rows);
         for (const auto& typed : c.typed)
             EXPECT_EQ(Text(form, typed.first), "");
-        EXPECT_EQ(Doc()->History().UndoLabel(), "Add");
+        EXPECT_EQ(Doc()->History().UndoLabel(), c.step);
     }
 
     QWidget* form = Open(kCapacity);

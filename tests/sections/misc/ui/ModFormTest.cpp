@@ -244,8 +244,8 @@ TEST_F(ModFormTest, RacksShowTheirChassisAndTheUserSetsTheirOrder)
     Click(form, F::kMoveRackUpId);
     EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"7", "1"}));
     EXPECT_EQ(Written("[Modular]"), "[Modular]|Width = 1;|Rack1 =|7,12,300,1,,,,,|3;|Rack2 =|1,0x6C,0x149,2,5,,,,|1,2;");
-    // One step, named after the list.
-    EXPECT_EQ(Doc()->History().UndoLabel(), "Rack");
+    // One step, named after what it did to which row.
+    EXPECT_EQ(Doc()->History().UndoLabel(), "Move Up rack Rack2");
     Doc()->History().Undo();
     EXPECT_EQ(Column(form, F::kRackListId, 1), (Strings{"1", "7"}));
     EXPECT_FALSE(Doc()->IsModified());

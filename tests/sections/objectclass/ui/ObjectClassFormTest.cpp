@@ -535,7 +535,7 @@ TEST_F(ObjectClassFormTest, ClassListFieldsAreAddedByEnterAndOrderedByTheUser)
         int value, list, moveDown;
         const char* typed;  // an id, or the item of the code box
         Strings added, moved;
-        const char* label;  // of each step
+        const char* listName;  // in the name of each step
         const char* keyword;
         const char* written;
     };
@@ -559,7 +559,7 @@ TEST_F(ObjectClassFormTest, ClassListFieldsAreAddedByEnterAndOrderedByTheUser)
         for (const std::string& row : Column(form, c.list, 1))
             codes.push_back(row.substr(row.find_first_not_of('{'), 4));
         EXPECT_EQ(codes, c.added) << c.value;
-        EXPECT_EQ(frame->GetDocument()->History().UndoLabel(), c.label) << c.value;
+        EXPECT_EQ(frame->GetDocument()->History().UndoLabel(), "Add " + std::string(c.listName) + " field 3") << c.value;
 
         SelectRow(form, c.list, 0);
         Click(form, c.moveDown);
@@ -568,7 +568,8 @@ TEST_F(ObjectClassFormTest, ClassListFieldsAreAddedByEnterAndOrderedByTheUser)
         for (const std::string& row : Column(form, c.list, 1))
             codes.push_back(row.substr(row.find_first_not_of('{'), 4));
         EXPECT_EQ(codes, c.moved) << c.value;
-        EXPECT_EQ(frame->GetDocument()->History().UndoLabel(), c.label) << c.value;
+        EXPECT_EQ(frame->GetDocument()->History().UndoLabel(), "Move Down " + std::string(c.listName) + " field 2")
+            << c.value;
         EXPECT_EQ(Keyword(Written(frame), c.keyword), c.written) << c.value;
 
         // Typed and not added: Cancel stays on the form, No drops it.
