@@ -254,6 +254,12 @@ bool CChildFrame::LeaveForm()
     return log.GetCount(3) == 0 || log.ShowDialog(host) != 1;
 }
 
+std::string_view CChildFrame::FormClassOf(const EDSItem* item)
+{
+    return item ? FormClassTable::FormFor(item->m_dwKind, item->IsSection() ? item->m_nInstance : 0)
+                : FormClassTable::kPlaceholder;
+}
+
 bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
 {
     // Selecting the node below raises the tree's selection change, which asks for this very
@@ -269,9 +275,7 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
             m_pTree->SelectItem(*shown);
         return false;
     }
-    std::string_view formClass =
-        item ? FormClassTable::FormFor(item->m_dwKind, item->IsSection() ? item->m_nInstance : 0)
-             : FormClassTable::kPlaceholder;
+    const std::string_view formClass = FormClassOf(item);
     if (item && m_pTree)
         m_pTree->SelectItem(*item);
     if (formClass.empty()) {

@@ -42,6 +42,8 @@ public:
     // The right pane itself (a form or the empty view), and the form class it shows.
     QWidget* GetRightPane() const { return m_pRightPane; }
     const std::string& GetFormClass() const { return m_strFormClass; }
+    // The class of the form that shows item (the placeholder's for none).
+    static std::string_view FormClassOf(const EDSItem* item);
     // The size that shows the tree's labels and the form without scrolling.
     QSize PreferredSize();
     EDSItem* GetSelectedItem() const;

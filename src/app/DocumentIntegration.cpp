@@ -681,6 +681,16 @@ FindBar* DocumentIntegration::GetFindBar(CChildFrame& frame)
         panel->show();
         panel->raise();
     };
+    bar->showLeft = [this, &frame](FindBar& from) {
+        FindResultsPanel* panel = GetFindResults(true);
+        std::vector<std::pair<SearchHit, std::string>> refusals;
+        for (const FindBar::Refusal& refusal : from.Refusals())
+            refusals.emplace_back(refusal.hit, refusal.reason);
+        panel->ShowLeft(&frame, from.findChild<QLineEdit*>(QString::number(FindBar::kTextId))->text(), from.Result(),
+                        from.Options(), refusals);
+        panel->show();
+        panel->raise();
+    };
     return bar;
 }
 

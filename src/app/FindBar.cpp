@@ -27,7 +27,6 @@
 #include <initializer_list>
 #include <optional>
 #include <iterator>
-#include <map>
 #include <vector>
 
 namespace {
@@ -440,46 +439,53 @@ int FindBar::ReplaceAll()
     }
     int replaced = 0;
     int comments = 0;
-    int refused = 0;
-    std::map<std::string, int> reasons;
+    m_refusals.clear();
+    m_replacedUnshown = 0;
     {
         CChildFrame::CommandScope command(m_frame);
         EditStep step(*doc, "Replace All");
+        // A value whose form need not be shown for it is replaced without (ReplaceInFieldUnshown);
+        // the form of the last one is shown at the end as it would be after typing into it.
+        const SearchHit* unshownLast = nullptr;
         for (const auto& hits : values) {
-            const FieldReplacement done = ReplaceHits(m_frame, hits, ReplacedText(options, hits, replacement), true);
+            const SearchHit& first = *hits.front();
+            const std::string after = ReplacedText(options, hits, replacement);
+            std::optional<FieldReplacement> unshown;
+            if (!m_formByForm && first.part == HitPart::Value)
+                unshown = ReplaceInFieldUnshown(m_frame, first.place, first.text, after);
+            unshownLast = unshown ? &first : nullptr;
+            m_replacedUnshown += unshown ? 1 : 0;
+            const FieldReplacement done = unshown ? *unshown : ReplaceHits(m_frame, hits, after, true);
             if (done.replaced) {
                 ++(hits.front()->part == HitPart::Comment ? comments : replaced);
             } else {
-                ++refused;
-                ++reasons[done.refusal];
+                m_refusals.push_back({first, done.refusal});
             }
         }
+        if (unshownLast)
+            GoToPlace(m_frame, unshownLast->place, {}, false);
         if (replaced + comments > 0)
             step.Commit();
     }
+    // The status bar tells the counts; the hits left, with their reasons, are listed in the
+    // Find Results, where they can be read whole and gone to.
     std::string summary = values.empty() && elsewhere == 0 && !m_result.error.empty()
                               ? m_result.error
                               : ReplacedCount(replaced, comments);
-    if (refused > 0) {
-        summary += fmt::format(" {} refused:", refused);
-        // The status bar has room for a few reasons; the rest are counted.
-        constexpr size_t kReasonsTold = 3;
-        size_t told = 0;
-        for (const auto& [reason, times] : reasons) {
-            if (told == kReasonsTold) {
-                summary += fmt::format("; {} more reasons", reasons.size() - told);
-                break;
-            }
-            summary += fmt::format("{} {} ({})", told == 0 ? "" : ";", reason, times);
-            ++told;
-        }
-    }
+    const size_t refused = m_refusals.size();
+    std::string left;
+    if (refused > 0)
+        left = fmt::format("{} refused", refused);
     if (elsewhere > 0)
-        summary += fmt::format(" {} hit{} in names left as {}.", elsewhere, elsewhere == 1 ? "" : "s",
-                               elsewhere == 1 ? "it is" : "they are");
+        left += fmt::format("{}{} hit{} in names left as {}", left.empty() ? "" : "; ", elsewhere,
+                            elsewhere == 1 ? "" : "s", elsewhere == 1 ? "it is" : "they are");
+    if (!left.empty())
+        summary += " " + left + ": see Find Results.";
     m_replaceSummary = summary;
     Tell(summary);
     Search();
+    if (!left.empty() && showLeft)
+        showLeft(*this);
     return replaced + comments;
 }
 

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class CChildFrame;
 class QCheckBox;
@@ -73,11 +75,27 @@ public:
     // history; what the forms refused is counted by reason. Returns the count of values and
     // comments replaced.
     int ReplaceAll();
+    // Replace All types every value into its form shown, one by one, where it would otherwise
+    // write the values a form need not be shown for without it (the two give the same document).
+    void SetReplaceFormByForm(bool on) { m_formByForm = on; }
+    // How many values the last Replace All wrote without showing their form.
+    int ReplacedUnshown() const { return m_replacedUnshown; }
     // What the last Replace or Replace All did, as the status bar shows it.
     const std::string& ReplaceSummary() const { return m_replaceSummary; }
 
+    // A value or comment Replace All left as it was, and the form's reason.
+    struct Refusal {
+        SearchHit hit;
+        std::string reason;
+    };
+    // What the last Replace All refused, in the order of the hits.
+    const std::vector<Refusal>& Refusals() const { return m_refusals; }
+
     // Find All: the window shows every hit (set by whoever keeps the list).
     std::function<void(FindBar&)> findAll;
+    // Replace All left hits as they were: the window lists those that remain with why each
+    // stayed (set by whoever keeps the list).
+    std::function<void(FindBar&)> showLeft;
     // Tells the user something (the main window's status bar).
     std::function<void(const std::string&)> tellStatus;
 
@@ -111,6 +129,9 @@ private:
     QWidget* m_replaceLine = nullptr;
     QLineEdit* m_replaceText = nullptr;
     std::string m_replaceSummary;
+    std::vector<Refusal> m_refusals;
+    bool m_formByForm = false;
+    int m_replacedUnshown = 0;
     SearchResult m_result;
     int m_current = -1;
     // The hit gone to last, kept across a search after a change when it is still there.

@@ -24,6 +24,11 @@ constexpr int kHitRole = Qt::UserRole;
 // The pause after a change before the hits are looked for again, as the find bar's count waits.
 constexpr int kRefreshPauseMs = 150;
 
+std::tuple<std::string, std::string, int, int, bool> PlaceKey(const SearchHit& hit)
+{
+    return {hit.place.section, hit.place.keyword, hit.place.field, static_cast<int>(hit.part), hit.commentAfter};
+}
+
 bool SameHit(const SearchHit& a, const SearchHit& b)
 {
     return a.part == b.part && a.commentAfter == b.commentAfter && a.place.section == b.place.section &&
@@ -82,8 +87,21 @@ void FindResultsPanel::Show(CChildFrame* frame, const QString& text, const Searc
     m_text = text;
     m_options = options;
     m_result = result;
+    m_refused.clear();
     Fill();
     m_list->scrollToTop();
+}
+
+void FindResultsPanel::ShowLeft(CChildFrame* frame, const QString& text, const SearchResult& result,
+                                const SearchOptions& options,
+                                const std::vector<std::pair<SearchHit, std::string>>& refusals)
+{
+    std::map<std::tuple<std::string, std::string, int, int, bool>, std::string> refused;
+    for (const auto& [hit, reason] : refusals)
+        refused.emplace(PlaceKey(hit), "Not replaced: " + reason);
+    Show(frame, text, result, options);
+    m_refused = std::move(refused);
+    Fill();
 }
 
 void FindResultsPanel::DocumentChanged(CChildFrame* frame)
@@ -156,9 +174,14 @@ void FindResultsPanel::Fill()
         auto* row = new QTreeWidgetItem(group, QStringList{ToUi(HitPlaceText(hit)),
                                                            ToUi(context.before + "[" + context.match + "]" + context.after)});
         row->setData(0, kHitRole, static_cast<int>(i));
-        if (const char* refusal = ReplaceRefusal(hit.part)) {
-            row->setText(kReplaceColumn, QString::fromLatin1(refusal));
-            row->setToolTip(kReplaceColumn, QString::fromLatin1(refusal));
+        QString refusal;
+        if (const char* never = ReplaceRefusal(hit.part))
+            refusal = QString::fromLatin1(never);
+        else if (const auto reason = m_refused.find(PlaceKey(hit)); reason != m_refused.end())
+            refusal = ToUi(reason->second);
+        if (!refusal.isEmpty()) {
+            row->setText(kReplaceColumn, refusal);
+            row->setToolTip(kReplaceColumn, refusal);
             refusals = true;
         }
     }

@@ -8,6 +8,12 @@
 
 #include <QDockWidget>
 
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 class CChildFrame;
 class QLabel;
 class QTimer;
@@ -27,6 +33,10 @@ public:
 
     // The hits of result, found in frame's document for text with options.
     void Show(CChildFrame* frame, const QString& text, const SearchResult& result, const SearchOptions& options);
+    // The hits of result that Replace All left, each value or comment it refused (a hit of it and
+    // the reason of its form) with the reason in the Replace column, as the names have theirs.
+    void ShowLeft(CChildFrame* frame, const QString& text, const SearchResult& result, const SearchOptions& options,
+                  const std::vector<std::pair<SearchHit, std::string>>& refusals);
     // frame goes away: the list lets go of it and empties.
     void ForgetFrame(CChildFrame* frame);
     // frame's document changed: the list of its hits is looked for again after the pause.
@@ -53,6 +63,9 @@ private:
     QString m_text;
     SearchOptions m_options;
     SearchResult m_result;
+    // Why Replace All left a value or comment, by its place (its section, keyword, field, part
+    // and side); kept while the list follows the document, until it shows another search.
+    std::map<std::tuple<std::string, std::string, int, int, bool>, std::string> m_refused;
     // The document changed while the list was hidden: it looks again once shown.
     bool m_stale = false;
 };

@@ -170,6 +170,23 @@ std::string NameOfPlace(const CTARNODoc& doc, const FieldAddress& wanted)
 
 }  // namespace
 
+std::string FieldNameOfPlace(const CTARNODoc& doc, const FieldAddress& place)
+{
+    return NameOfPlace(doc, place);
+}
+
+EDSItem* ItemOfPlace(CTARNODoc& doc, const FieldAddress& place)
+{
+    Section* section = place.section.empty() ? nullptr : doc.FindSectionByName(place.section);
+    if (!section)
+        return nullptr;
+    const FieldAddress shown = EntryFields::ShownPlace(doc, place);
+    if (!shown.keyword.empty())
+        if (Entry* entry = section->FindEntryByKeyword(shown.keyword); entry && IsEntryShownInTree(*entry, doc))
+            return entry;
+    return section;
+}
+
 QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place)
 {
     CTARNODoc* doc = frame.GetDocument();
@@ -223,16 +240,10 @@ std::vector<QWidget*> ControlsOfPlace(CChildFrame& frame, const FieldAddress& pl
 GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_view match, bool checkLeaving)
 {
     CTARNODoc* doc = frame.GetDocument();
-    if (!doc || place.section.empty())
-        return GoToResult::Nothing;
-    Section* section = doc->FindSectionByName(place.section);
-    if (!section)
+    EDSItem* item = doc ? ItemOfPlace(*doc, place) : nullptr;
+    if (!item)
         return GoToResult::Nothing;
     const FieldAddress shown = EntryFields::ShownPlace(*doc, place);
-    EDSItem* item = section;
-    if (!shown.keyword.empty())
-        if (Entry* entry = section->FindEntryByKeyword(shown.keyword); entry && IsEntryShownInTree(*entry, *doc))
-            item = entry;
     if (auto* window = qobject_cast<QMdiSubWindow*>(frame.parentWidget()))
         if (QMdiArea* area = window->mdiArea())
             area->setActiveSubWindow(window);

@@ -21,6 +21,12 @@ enum class GoToResult {
     Field,    // the control of the field has the focus
 };
 
+// The item whose form shows place (an entry the tree does not show is shown by its section's
+// form), or null when the document has none there.
+EDSItem* ItemOfPlace(CTARNODoc& doc, const FieldAddress& place);
+// The name the form of place's item knows its field by (the label of its row), or empty.
+std::string FieldNameOfPlace(const CTARNODoc& doc, const FieldAddress& place);
+
 // Goes to place in frame's document; match, when given, is selected in the field's edit.
 // checkLeaving: the form left is checked as when the user selects another item (off for a
 // command that walks many places, which must not stop at each one with the errors dialog).

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -66,6 +67,23 @@ private:
     std::vector<std::string>* m_before = nullptr;
 };
 
+// What to type into a control that shows text for the value the file writes as before to be
+// written as after: the control shows the value as the file writes it, or without what the
+// writer adds around it (the quotes of a string), which the replacement must leave as it is.
+// None when the replacement changes that.
+std::optional<std::string> TypedText(std::string_view text, std::string_view before, std::string_view after)
+{
+    size_t at = before.find(text);
+    if (text.empty() && before == "\"\"")
+        at = 1;
+    const std::string_view prefix = at == std::string_view::npos ? std::string_view() : before.substr(0, at);
+    const std::string_view suffix = at == std::string_view::npos ? std::string_view() : before.substr(at + text.size());
+    if (at == std::string_view::npos || after.size() < prefix.size() + suffix.size() || !after.starts_with(prefix) ||
+        !after.ends_with(suffix))
+        return std::nullopt;
+    return std::string(after.substr(prefix.size(), after.size() - prefix.size() - suffix.size()));
+}
+
 // Types the text control shows, which is before less what the writer adds around it, anew as
 // after; locate finds the control again once the form shows its item anew.
 FieldReplacement TypeReplacement(CTARNODoc& doc, CGenericForm& form, QWidget* control, std::string_view before,
@@ -77,20 +95,12 @@ FieldReplacement TypeReplacement(CTARNODoc& doc, CGenericForm& form, QWidget* co
         result.refusal = shown.edit || shown.lines ? "The field can not be edited." : "The field is chosen from a list.";
         return result;
     }
-    // The control shows the value as the file writes it, or without what the writer adds
-    // around it (the quotes of a string): the replacement must leave that as it is.
-    const std::string text = shown.Text();
-    size_t at = before.find(text);
-    if (text.empty() && before == "\"\"")
-        at = 1;
-    const std::string_view prefix = at == std::string_view::npos ? std::string_view() : before.substr(0, at);
-    const std::string_view suffix = at == std::string_view::npos ? std::string_view() : before.substr(at + text.size());
-    if (at == std::string_view::npos || after.size() < prefix.size() + suffix.size() || !after.starts_with(prefix) ||
-        !after.ends_with(suffix)) {
+    const std::optional<std::string> typedText = TypedText(shown.Text(), before, after);
+    if (!typedText) {
         result.refusal = "The form shows the value otherwise than the file: replace it in the form.";
         return result;
     }
-    const std::string typed(after.substr(prefix.size(), after.size() - prefix.size() - suffix.size()));
+    const std::string& typed = *typedText;
 
     CaughtBoxes boxes(form, quiet);
     // A value the form refuses takes back whatever its handlers did on the way.
@@ -160,6 +170,33 @@ std::string WithoutMnemonic(const QString& caption)
 }
 
 }  // namespace
+
+std::optional<FieldReplacement> ReplaceInFieldUnshown(CChildFrame& frame, const FieldAddress& place,
+                                                      std::string_view before, std::string_view after)
+{
+    CTARNODoc* doc = frame.GetDocument();
+    CGenericForm* form = frame.GetFormPane();
+    EDSItem* item = doc && form ? ItemOfPlace(*doc, place) : nullptr;
+    // The form in place is of the item's class: it answers for the item as it would shown.
+    if (!item || CChildFrame::FormClassOf(item) != frame.GetFormClass())
+        return std::nullopt;
+    const std::string name = FieldNameOfPlace(*doc, place);
+    const CGenericForm::FieldOnItem field = name.empty() ? CGenericForm::FieldOnItem() : form->FieldOf(*item, name);
+    const std::optional<std::string> typed = field ? TypedText(field.shown, before, after) : std::nullopt;
+    if (!typed)
+        return std::nullopt;
+    EditStep step(*doc, "Replace");
+    step.Touch(*field.item);
+    // A text the field does not keep as typed is the form's to refuse, with its reason.
+    if (!form->TypeInto(field, *typed) || form->ShownText(field) != *typed) {
+        step.Cancel();
+        return std::nullopt;
+    }
+    step.Commit();
+    FieldReplacement result;
+    result.replaced = true;
+    return result;
+}
 
 FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, std::string_view before,
                                 std::string_view after, bool quiet)

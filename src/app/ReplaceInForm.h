@@ -7,6 +7,7 @@
 
 #include "compare/EntryFields.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,14 @@ struct FieldReplacement {
 // refusal (a walk over many places). The form left is not checked: replacing is no leaving.
 FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, std::string_view before,
                                 std::string_view after, bool quiet);
+
+// ReplaceInField without the form shown: where the form shown in frame is of the class of the
+// place's item and says that typing into the field changes nothing but the item
+// (CGenericForm::FieldOf), the text is checked and written as typing it would, and the value is
+// replaced. None, with nothing changed, where only the form showing the item can tell (a text
+// the field would not keep as typed, whose refusal is the form's).
+std::optional<FieldReplacement> ReplaceInFieldUnshown(CChildFrame& frame, const FieldAddress& place,
+                                                      std::string_view before, std::string_view after);
 
 // Replaces a comment of frame's document the way the user would: the Comment button of the
 // place's item is pressed and the comment editor is answered with the comment written as after,

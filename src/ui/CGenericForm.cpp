@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -1171,4 +1172,101 @@ QWidget* CGenericForm::FieldControl(std::string_view name) const
             first = part;
     }
     return first ? first : control;
+}
+
+namespace {
+
+// Whether text shows in a control as it stands and reads back the same: no byte that the edit
+// would take otherwise (a control character, a blank that a multi-line edit reads back as a
+// space) and, in a multi-line edit, line breaks only as the file writes them.
+bool ShowsAsItStands(std::string_view text, bool lines)
+{
+    // The characters of the bytes below 0x80 and from 0xA0 are those bytes: only a text with a
+    // byte between needs to be converted to tell.
+    bool between = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (lines && byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+            continue;
+        }
+        if (byte < 0x20 || byte == 0x7F || byte == 0xA0)
+            return false;
+        between = between || (byte >= 0x80 && byte < 0xA0);
+    }
+    return !between || (lines ? LinesFromUi(LinesToUi(text)) : FromUi(ToUi(text))) == text;
+}
+
+}  // namespace
+
+CGenericForm::FieldOnItem CGenericForm::FieldOf(EDSItem& hint, std::string_view name)
+{
+    FieldOnItem field;
+    if (!m_pDocument || !ShowsItem(hint) || &hint == m_pHintItem)
+        return field;
+    EDSItem* item = EditedItemOf(hint);
+    QWidget* control = FieldControl(name);
+    const FieldRowSet::Row* row = control ? m_rows->RowOf(control) : nullptr;
+    if (!item || item == m_pItem || !row || row->control != control || !row->label ||
+        m_rows->CountOfLabel(row->label) != 1 || !row->getText || !row->setText)
+        return field;
+    const auto* edit = qobject_cast<const QLineEdit*>(control);
+    const auto* lines = qobject_cast<const QPlainTextEdit*>(control);
+    const bool typed = ((row->kind == FieldKind::Text || row->kind == FieldKind::Number) && edit &&
+                        !edit->isReadOnly() && edit->inputMask().isEmpty()) ||
+                       (row->kind == FieldKind::Lines && lines && !lines->isReadOnly());
+    if (!typed)
+        return field;
+    // The row as its rules set it for item (FieldRowSet::ApplyRules).
+    const CTARNODoc& doc = *m_pDocument;
+    const bool enabled = (!row->enabled || row->enabled(*item, doc)) && (!row->shown || row->shown(*item, doc)) &&
+                         (row->switchId == 0 || (row->getFlag && row->getFlag(*item))) &&
+                         !(row->getMarked && row->getMarked(*item));
+    if (!enabled || !RowEditableOnItem(*item, row->id))
+        return field;
+    const std::string text = row->getText(*item);
+    if (!ShowsAsItStands(text, row->kind == FieldKind::Lines))
+        return field;
+    field.row = row;
+    field.item = item;
+    field.shown = text;
+    return field;
+}
+
+bool CGenericForm::TypeInto(const FieldOnItem& field, const std::string& typed)
+{
+    if (!field)
+        return false;
+    const FieldRowSet::Row& row = *field.row;
+    if (!ShowsAsItStands(typed, row.kind == FieldKind::Lines))
+        return false;
+    // A paste into the edit takes the whole text only as its validator accepts it unchanged.
+    if (const auto* edit = qobject_cast<const QLineEdit*>(row.control)) {
+        QString text = ToUi(typed);
+        if (text.size() > edit->maxLength())
+            return false;
+        if (const QValidator* validator = edit->validator()) {
+            const QString asTyped = text;
+            int position = static_cast<int>(text.size());
+            if (validator->validate(text, position) != QValidator::Acceptable || text != asTyped)
+                return false;
+        }
+    }
+    // As FieldRowSet::Store and AfterRowEdit do with the text typed.
+    row.setText(*field.item, typed);
+    if (row.optional && typed.empty())
+        FieldRowSet::DropComments(row, *field.item);
+    ItemAfterRowEdit(*field.item, row.id);
+    return true;
+}
+
+std::string CGenericForm::ShownText(const FieldOnItem& field) const
+{
+    if (!field)
+        return {};
+    const std::string text = field.row->getText(*field.item);
+    const bool lines = field.row->kind == FieldKind::Lines;
+    if (ShowsAsItStands(text, lines))
+        return text;
+    return lines ? LinesFromUi(LinesToUi(text)) : FromUi(ToUi(text));
 }

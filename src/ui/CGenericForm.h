@@ -209,6 +209,32 @@ public:
     // entry line), or null.
     QPushButton* HeadingCommentButton() const;
 
+    // ---- A text typed into an item the form does not show ----
+    // An edit of many items at once (Replace All) types a text into the fields of items of the
+    // form's class without showing each one, where the form says that typing into the row
+    // changes nothing but the item (RowEditableOnItem): the row's control checks the text as
+    // it would check it typed, its binding writes it, and the form's consequences follow on
+    // the item alone (ItemAfterRowEdit).
+
+    // A field of an item that takes a typed text without being shown: its row, the item the row
+    // edits and the text its control would show for it.
+    struct FieldOnItem {
+        const FieldRowSet::Row* row = nullptr;
+        EDSItem* item = nullptr;
+        std::string shown;
+        explicit operator bool() const { return row != nullptr; }
+    };
+    // The field named name of hint (an item the form shows, not the one it shows now): none
+    // where only the form showing hint can tell what typing into it does (a control of the
+    // form's own, a row the form keeps for itself, a row of two of that label).
+    FieldOnItem FieldOf(EDSItem& hint, std::string_view name);
+    // Types typed into field as a paste into its control would, inside the step open on the
+    // document: false, with nothing written, where the control would not take typed whole as it
+    // stands (the form shown tells then what it does with it).
+    bool TypeInto(const FieldOnItem& field, const std::string& typed);
+    // The text field's control would show for its item now.
+    std::string ShownText(const FieldOnItem& field) const;
+
     // While one lives, the comment editor is not shown: answer gets the pair of comments the
     // editor would show and says whether it changed them (true is OK, false is Cancel). A
     // command that edits comments as the user would (Replace) sets one around its click.
@@ -240,6 +266,12 @@ protected:
     // row of mark id); the row is written into the item already, the document is marked
     // modified after this returns.
     virtual void OnRowEdited(int id) {}
+    // Whether typing into the row of control id of item changes nothing but item (the form's
+    // controls showing another item meanwhile): then FieldOf offers it. None by default.
+    virtual bool RowEditableOnItem(const EDSItem& item, int id) const { return false; }
+    // What the form does to item after its row of control id took a typed text, beyond the
+    // row's binding, for a row RowEditableOnItem offers; OnRowEdited does the same.
+    virtual void ItemAfterRowEdit(EDSItem& item, int id) {}
     // The form forgets what it keeps of a destroyed item beyond the two pointers.
     virtual void ForgetItem(EDSItem* item) {}
     // An edit of a control: remembered for the step; typing marks the document modified at once.

@@ -184,7 +184,7 @@ TEST_F(ReplaceTest, ReplaceAllIsOneStepAndChangesOnlyTheValuesTheFormsTake)
     // not take "666X"; the comments that say "Size" are no values.
     Set(*bar, "Size|^666$", "$&X", true);
     EXPECT_EQ(bar->ReplaceAll(), 2);
-    EXPECT_EQ(bar->ReplaceSummary(), "Replaced 2 values. 1 refused: The field does not take \"666X\". (1)");
+    EXPECT_EQ(bar->ReplaceSummary(), "Replaced 2 values. 1 refused: see Find Results.");
     EXPECT_EQ(app.GetMainFrame()->GetStatusText(), bar->ReplaceSummary());
     ASSERT_EQ(history.Count(), steps + 1);
     EXPECT_EQ(history.UndoLabel(), "Replace All");
@@ -200,6 +200,129 @@ TEST_F(ReplaceTest, ReplaceAllIsOneStepAndChangesOnlyTheValuesTheFormsTake)
     EXPECT_EQ(Saved(*frame), before);
     app.OnCommand(CommandId::EditRedo);
     EXPECT_EQ(Saved(*frame), after);
+}
+
+// Replace All writes the values whose form need not be shown for them without showing it: the
+// same file, refusals, step and form shown after as typing every value into its form gives.
+TEST_F(ReplaceTest, ReplaceAllWithoutTheFormsGivesWhatTypingIntoEachFormGives)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(DataFile("guide-valve.eds"));
+    ASSERT_TRUE(frame);
+    FindBar* bar = OpenReplace(*frame);
+    ASSERT_TRUE(bar);
+    EditHistory& history = frame->GetDocument()->History();
+    struct Outcome {
+        int replaced = 0;
+        std::string summary;
+        std::vector<std::string> refusals;
+        std::string bytes;
+        std::string undoLabel;
+        int steps = 0;
+        EDSItem* shown = nullptr;
+    };
+    struct Case {
+        const char* what;
+        const char* find;
+        const char* replacement;
+        int places;  // the index of the places box: 0 everywhere, 2 values
+        bool unshown;  // some value is written without its form
+    } const cases[] = {
+        {"help strings", "the ", "THE ", 2, true},
+        // Another field of the item gone to before: typed into the form shown.
+        {"names and help strings", "[Vv]alve", "Gate", 2, false},
+        {"zeros: digits typed into boxes of every kind", "^0$", "7", 2, false},
+        {"a field of digits refuses a letter", "^2$", "2X", 2, false},
+        {"units emptied", "cycles|kPa|ms", "", 2, true},
+        {"quotes typed into strings", "cycles|kPa|ms", "\"$&\"", 2, true},
+        {"a comment before values", "supply|valves", "SUPPLY", 0, true},
+        {"a marked field is not replaced", "Module", "10", 2, false},
+    };
+    const std::string original = Saved(*frame);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Set(*bar, c.find, c.replacement, true);
+        bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId))->setCurrentIndex(c.places);
+        auto replaceAll = [&](bool formByForm) {
+            bar->SetReplaceFormByForm(formByForm);
+            Outcome outcome;
+            outcome.replaced = bar->ReplaceAll();
+            outcome.summary = bar->ReplaceSummary();
+            for (const FindBar::Refusal& refusal : bar->Refusals())
+                outcome.refusals.push_back(fmt::format("{} {} {}: {}", refusal.hit.place.keyword,
+                                                       refusal.hit.place.field, refusal.hit.place.name,
+                                                       refusal.reason));
+            outcome.bytes = Saved(*frame);
+            outcome.undoLabel = history.UndoLabel();
+            outcome.steps = history.Count();
+            outcome.shown = frame->GetFormItem();
+            if (outcome.replaced > 0)
+                app.OnCommand(CommandId::EditUndo);
+            EXPECT_EQ(Saved(*frame), original);
+            return outcome;
+        };
+        const Outcome oneByOne = replaceAll(true);
+        EXPECT_EQ(bar->ReplacedUnshown(), 0);
+        const Outcome onePass = replaceAll(false);
+        EXPECT_EQ(bar->ReplacedUnshown() > 0, c.unshown);
+        EXPECT_EQ(onePass.replaced, oneByOne.replaced);
+        EXPECT_EQ(onePass.summary, oneByOne.summary);
+        EXPECT_EQ(onePass.refusals, oneByOne.refusals);
+        EXPECT_EQ(onePass.bytes, oneByOne.bytes);
+        EXPECT_EQ(onePass.undoLabel, oneByOne.undoLabel);
+        EXPECT_EQ(onePass.steps, oneByOne.steps);
+        EXPECT_EQ(onePass.shown, oneByOne.shown);
+        if (c.unshown) {
+            EXPECT_NE(onePass.bytes, original);
+        }
+    }
+}
+
+// The status bar tells the counts in a few words; the Find Results list gives every value left
+// with the reason of its form, and goes to it.
+TEST_F(ReplaceTest, ReplaceAllListsWhatItLeftWithTheReasonsInTheFindResults)
+{
+    ShowMainWindow();
+    CChildFrame* frame = Open(DataFile("guide-valve.eds"));
+    ASSERT_TRUE(frame);
+    FindBar* bar = OpenReplace(*frame);
+    ASSERT_TRUE(bar);
+    // The fields of digits take no letter, a data size that its type fixes takes nothing; the
+    // rest take the text.
+    Set(*bar, "^2$", "$&X", true);
+    EXPECT_EQ(bar->ReplaceAll(), 3);
+    EXPECT_EQ(app.GetMainFrame()->GetStatusText(), "Replaced 3 values. 15 refused: see Find Results.");
+    FindResultsPanel* panel = documents.GetFindResults(false);
+    ASSERT_TRUE(panel && panel->isVisible());
+    auto* list = panel->findChild<QTreeWidget*>(QString::number(FindResultsPanel::kListId));
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isColumnHidden(FindResultsPanel::kReplaceColumn));
+    std::map<std::string, QTreeWidgetItem*> rows;
+    for (QTreeWidgetItemIterator it(list); *it; ++it)
+        if ((*it)->parent())
+            rows[FromUi((*it)->text(FindResultsPanel::kPlaceColumn))] = *it;
+    EXPECT_EQ(rows.size(), 15u);
+    const std::pair<const char*, const char*> reasons[] = {
+        {"[Device], MajRev, Major Revision", "Not replaced: The field does not take \"2X\"."},
+        {"[Params], Param1, Data Size (in bytes)", "Not replaced: The field can not be edited."},
+        {"[Params], Enum2, value 3",
+         "Not replaced: The value is edited in a list of its form, not in a field of its own."},
+    };
+    for (const auto& [place, reason] : reasons) {
+        ASSERT_TRUE(rows.count(place)) << place;
+        EXPECT_EQ(FromUi(rows[place]->text(FindResultsPanel::kReplaceColumn)), reason);
+        EXPECT_EQ(FromUi(rows[place]->toolTip(FindResultsPanel::kReplaceColumn)), reason);
+    }
+    // A double-click goes to the value left, in its form.
+    emit list->itemDoubleClicked(rows["[Device], MajRev, Major Revision"], 0);
+    EXPECT_EQ(frame->GetFormClass(), "DeviceForm");
+    ASSERT_TRUE(frame->GetFormPane());
+    EXPECT_EQ(frame->window()->focusWidget(), frame->GetFormPane()->FieldControl("Major Revision"));
+
+    // A Find All after lists hits without the reasons of the Replace All before.
+    app.OnCommand(CommandId::EditFindAll);
+    for (QTreeWidgetItemIterator it(list); *it; ++it)
+        EXPECT_EQ((*it)->text(FindResultsPanel::kReplaceColumn), QString());
 }
 
 TEST_F(ReplaceTest, ReplaceGoesToAHitThenReplacesItAndGoesOnWithTheKeyboard)
@@ -784,7 +907,7 @@ TEST_F(ReplaceTest, TheFindAllListFollowsEveryChangeAndSaysWhyANameIsNotReplaced
     app.OnCommand(CommandId::EditReplace);
     bar->findChild<QLineEdit*>(QString::number(FindBar::kReplaceTextId))->setText(QStringLiteral("Assem102"));
     EXPECT_EQ(bar->ReplaceAll(), 0);
-    EXPECT_EQ(bar->ReplaceSummary(), "Replaced 0 values. 1 hit in names left as it is.");
+    EXPECT_EQ(bar->ReplaceSummary(), "Replaced 0 values. 1 hit in names left as it is: see Find Results.");
     EXPECT_TRUE(Saved(*frame) == read);
 }
 

@@ -335,17 +335,35 @@ QPushButton* FieldRowSet::FirstHeadingCommentButton() const
     return nullptr;
 }
 
+namespace {
+
+// A label as the rows are looked up by: without the mnemonic's '&' and a trailing colon.
+std::string PlainLabel(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '&')
+            out += c;
+    while (!out.empty() && (out.back() == ':' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+size_t FieldRowSet::CountOfLabel(std::string_view label) const
+{
+    const std::string wanted = PlainLabel(label);
+    size_t count = 0;
+    for (const auto& row : m_rows)
+        if (row->label && row->control && EqualsNoCase(PlainLabel(row->label), wanted))
+            ++count;
+    return count;
+}
+
 QWidget* FieldRowSet::ControlOfLabel(std::string_view label) const
 {
-    auto plain = [](std::string_view text) {
-        std::string out;
-        for (char c : text)
-            if (c != '&')
-                out += c;
-        while (!out.empty() && (out.back() == ':' || out.back() == ' '))
-            out.pop_back();
-        return out;
-    };
+    const auto plain = PlainLabel;
     const std::string wanted = plain(label);
     if (wanted.empty())
         return nullptr;

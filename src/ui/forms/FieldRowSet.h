@@ -109,6 +109,8 @@ public:
     // (compare/EntryFields.h names the fields as the rows label them). Of two rows of one label,
     // the one enabled and shown.
     QWidget* ControlOfLabel(std::string_view label) const;
+    // How many rows are labelled label (compared as ControlOfLabel compares).
+    size_t CountOfLabel(std::string_view label) const;
     // The Comment button of the first heading row that has one, or null.
     QPushButton* FirstHeadingCommentButton() const;
     // Puts text into the edit of row id as the user types it; false without such a row.

@@ -674,12 +674,34 @@ void ParamEntryForm::Edit(const std::function<void(ParamEntry&)>& change)
     NoteEdit();
 }
 
+bool ParamEntryForm::RowEditableOnItem(const EDSItem&, int id) const
+{
+    // The texts whose edit changes nothing but the parameter (OnRowEdited's default).
+    switch (id) {
+    case kHelpId:
+    case kUnitsId:
+    case kDataSizeId:
+    case kPrecisionId:
+    case kMinimumId:
+    case kMaximumId:
+    case kDefaultId:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ParamEntryForm::ItemAfterRowEdit(EDSItem& item, int)
+{
+    NormaliseOnEdit(static_cast<ParamEntry&>(item));
+}
+
 void ParamEntryForm::OnRowEdited(int id)
 {
     ParamEntry* entry = EditedItem();
     if (!entry)
         return;
-    NormaliseOnEdit(*entry);
+    ItemAfterRowEdit(*entry, id);
     for (const MarkRow& mark : kMarks)
         if (mark.id == id) {
             OnMarked(mark.field, IsModuleField(*entry, mark.field));

@@ -89,6 +89,8 @@ protected:
     void LoadControls() override;
     void StoreControls() override;
     void OnRowEdited(int id) override;
+    bool RowEditableOnItem(const EDSItem& item, int id) const override;
+    void ItemAfterRowEdit(EDSItem& item, int id) override;
 
 private:
     // Makes the form in reading order, one group a step: the caption and its legend, the
