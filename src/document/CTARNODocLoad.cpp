@@ -387,6 +387,7 @@ bool LoadQuietly(CTARNODoc& doc, const std::string& path, DocumentHost& host)
 bool LoadAsOneStep(CTARNODoc& doc, NewEDSParser& parser, const std::string& path, const std::string& label)
 {
     EditStep step(doc, label);
+    step.SetWholeDocument();
     step.TouchDocument();
     while (!doc.m_sections.empty())
         step.TakeSection(*doc.m_sections.back());
@@ -396,6 +397,9 @@ bool LoadAsOneStep(CTARNODoc& doc, NewEDSParser& parser, const std::string& path
     const bool loaded = doc.LoadFromParser(&parser, path);
     for (const auto& section : doc.m_sections)
         step.SectionAdded(*section);
+    // Its undo and redo show the file's first section.
+    if (!doc.m_sections.empty())
+        step.SetFocus(doc.m_sections.front().get());
     if (!loaded) {
         step.Cancel();
         doc.m_strConnectionKeywords = connectionKeywords;

@@ -22,6 +22,9 @@ public:
     // The item the window shows after an undo or redo (see DocumentChange::focus).
     void SetFocus(EDSItem* item) { m_pFocus = item; }
     EDSItem* Focus() const { return m_pFocus; }
+    // An edit of the whole document (the recovered changes) is of no one item, whatever it shows.
+    void SetWholeDocument() { m_bWholeDocument = true; }
+    bool WholeDocument() const { return m_bWholeDocument; }
 
     void Apply(CTARNODoc& doc) override;
     void Revert(CTARNODoc& doc) override;
@@ -33,4 +36,5 @@ public:
 private:
     std::vector<std::unique_ptr<DocumentEdit>> m_edits;
     EDSItem* m_pFocus = nullptr;
+    bool m_bWholeDocument = false;
 };

@@ -68,7 +68,7 @@ namespace {
 std::string SubjectOf(const DocumentEdit& edit)
 {
     const auto* compound = dynamic_cast<const CompoundEdit*>(&edit);
-    const EDSItem* item = compound ? compound->Focus() : nullptr;
+    const EDSItem* item = compound && !compound->WholeDocument() ? compound->Focus() : nullptr;
     if (!item)
         return {};
     if (item->IsSection()) {

@@ -377,6 +377,8 @@ bool EditStep::Commit()
     if (compound->Empty())
         return false;
     compound->SetFocus(m_pFocus ? m_pFocus : m_pFirstPlaced ? m_pFirstPlaced : firstChanged);
+    if (m_bWholeDocument)
+        compound->SetWholeDocument();
     return m_doc.History().Push(m_label, std::move(compound), m_nMergeKey);
 }
 

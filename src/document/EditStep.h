@@ -67,6 +67,9 @@ public:
     // The item the window shows after an undo or redo of the step; by default the first item
     // added or taken, else the first item touched.
     void SetFocus(EDSItem* item) { m_pFocus = item; }
+    // A step over the whole document (the recovered changes) is of no one item: the history
+    // names none (the window still shows the item of SetFocus after its undo or redo).
+    void SetWholeDocument() { m_bWholeDocument = true; }
     // Steps of the same key other than 0 that follow each other merge into one where they can
     // (see EditHistory::Push).
     void SetMergeKey(uint64_t key) { m_nMergeKey = key; }
@@ -165,6 +168,7 @@ private:
     std::vector<std::unique_ptr<DocumentEdit>> m_edits;
     std::unordered_map<const Section*, EntryOrderEdit*> m_orders;
     EDSItem* m_pFocus = nullptr;
+    bool m_bWholeDocument = false;
     // The first item added or taken.
     EDSItem* m_pFirstPlaced = nullptr;
     uint64_t m_nMergeKey = 0;

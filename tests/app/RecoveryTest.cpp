@@ -522,6 +522,9 @@ TEST_F(RecoveryTest, TheRecoveredWorkIsOneStepWhoseUndoGivesTheFileOnDisk)
         for (int i = 0; i < dock->GetList()->model()->rowCount(); ++i)
             rows << dock->GetList()->model()->index(i, 0).data().toString();
         EXPECT_EQ(rows.filter(QString::fromLatin1(kRecoveredChangesLabel)).size(), 1) << rows.join(u'|').toStdString();
+        // The step is of the whole file, not of the section it happened to take first.
+        EXPECT_TRUE(rows.contains(QString::fromLatin1(kRecoveredChangesLabel))) << rows.join(u'|').toStdString();
+        EXPECT_EQ(history.Subject(0), "");
 
         app.OnCommand(CommandId::EditUndo);
         EXPECT_EQ(doc->BuildSaveBytes(), disk);
