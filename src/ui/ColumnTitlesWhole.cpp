@@ -9,13 +9,19 @@
 #include <QHeaderView>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 // Keeps the titles of one header whole; a child of the header.
 class TitleKeeper : public QObject {
 public:
+    // Found by its name: a class without a meta object of its own is any QObject to findChild.
+    static constexpr QLatin1StringView kName{"TitleKeeper"};
+
     explicit TitleKeeper(QHeaderView* header) : QObject(header), m_header(header)
     {
+        setObjectName(kName);
         connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int size) { Keep(section, size); });
         connect(header, &QHeaderView::sectionCountChanged, this, [this] { KeepAll(); });
         connect(header, &QHeaderView::geometriesChanged, this, [this] { KeepAll(); });
@@ -26,6 +32,8 @@ public:
     {
         if (watched == m_header && (event->type() == QEvent::Show || event->type() == QEvent::FontChange))
             KeepAll();
+        if (watched == m_header && event->type() == QEvent::Resize)
+            RoomForLast();
         return false;
     }
 
@@ -59,6 +67,47 @@ private:
             return;
         m_keeping = true;
         m_header->resizeSection(section, title);
+        m_keeping = false;
+    }
+
+    // A list narrower than its columns would squeeze its stretched last column below its
+    // title: the columns before it give up what they have beyond their own titles, the widest
+    // first, until the last title shows whole.
+    void RoomForLast()
+    {
+        if (m_keeping || !m_header->model() || !m_header->stretchLastSection() ||
+            m_header->orientation() != Qt::Horizontal)
+            return;
+        int last = -1;
+        for (int visual = m_header->count() - 1; visual >= 0 && last < 0; --visual)
+            if (const int section = m_header->logicalIndex(visual); !m_header->isSectionHidden(section))
+                last = section;
+        if (last < 0)
+            return;
+        int others = 0;
+        for (int section = 0; section < m_header->count(); ++section)
+            if (section != last && !m_header->isSectionHidden(section))
+                others += m_header->sectionSize(section);
+        int missing = others + m_header->sectionSizeHint(last) - m_header->viewport()->width();
+        m_keeping = true;
+        while (missing > 0) {
+            int widest = -1, spare = 0;
+            for (int section = 0; section < m_header->count(); ++section) {
+                if (section == last || m_header->isSectionHidden(section) ||
+                    m_header->sectionResizeMode(section) != QHeaderView::Interactive)
+                    continue;
+                const int beyond = m_header->sectionSize(section) - m_header->sectionSizeHint(section);
+                if (beyond > spare) {
+                    spare = beyond;
+                    widest = section;
+                }
+            }
+            if (widest < 0)
+                break;
+            const int given = std::min(spare, missing);
+            m_header->resizeSection(widest, m_header->sectionSize(widest) - given);
+            missing -= given;
+        }
         m_keeping = false;
     }
 
@@ -111,7 +160,7 @@ public:
         if (event->type() == QEvent::Polish)
             if (auto* header = qobject_cast<QHeaderView*>(watched);
                 header && header->orientation() == Qt::Horizontal &&
-                !header->findChild<TitleKeeper*>(QString(), Qt::FindDirectChildrenOnly))
+                !header->findChild<QObject*>(TitleKeeper::kName, Qt::FindDirectChildrenOnly))
                 new TitleKeeper(header);
         return false;
     }

@@ -128,3 +128,47 @@ TEST_F(WindowFitTest, TheCompareWindowShowsItsNewColumnOnTheScreen)
     EXPECT_EQ(ScreenFit::CutButtons(window), std::vector<std::string>()) << screen;
     window->close();
 }
+
+// Off until these forms fit: at scale 2 beside the Undo History each needs about 90 px more than
+// the pane's 404 (the descriptor bits of [ParamClass] and [Device] in three columns, the class
+// lists with their combo boxes and buttons, the [IO_Info] entry's combo boxes).
+TEST_F(WindowFitTest, DISABLED_FormsFitBesideTheOpenDocks)
+{
+    // [Device], the [IO_Info] entries, [ParamClass] and the Safety Discrete classes, with the Undo
+    // History at the side and the Problems below: each form fits the pane that is left, without a
+    // sideways scroll, its buttons and texts whole.
+    QByteArray text = QByteArray::fromStdString(ReadBytes(std::string(TARNO_TEST_DATA_DIR) + "/every-entry.eds"));
+    const QByteArray classes = QByteArray::fromStdString(ReadBytes(std::string(TARNO_TEST_DATA_DIR) + "/object-classes.eds"));
+    const qsizetype from = classes.indexOf("[ParamClass]");
+    const qsizetype to = classes.indexOf("\n[", from + 1);
+    ASSERT_TRUE(from > 0 && to > from);
+    text += "\n" + classes.mid(from, to - from) + "\n";
+    for (const char* name : {"Safety Discrete Input Point Class", "Safety Discrete Output Point Class",
+                             "Safety Discrete Input Group Class", "Safety Discrete Output Group Class"})
+        text += QByteArray("[") + name + "]\n        Revision = 1;\n";
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("docks.eds")).toStdString();
+    WriteBytes(path, text.toStdString());
+    CChildFrame* frame = Open(path);
+    ASSERT_NE(frame, nullptr);
+    ScreenFit::Maximize(frame);
+    Action(ViewUndoHistory)->trigger();
+    Action(ViewProblems)->trigger();
+    Settle();
+    ASSERT_TRUE(app.GetMainFrame()->GetUndoHistory()->isVisible());
+    std::vector<EDSItem*> items;
+    for (const auto& section : frame->GetDocument()->m_sections) {
+        const std::string& keyword = section->m_strSectionKeyword;
+        if (keyword != "Device" && keyword != "IO_Info" && keyword != "ParamClass" && !keyword.starts_with("Safety Discrete"))
+            continue;
+        items.push_back(section.get());
+        for (const auto& entry : section->m_entries)
+            if (IsEntryShownInTree(*entry, *frame->GetDocument()))
+                items.push_back(entry.get());
+    }
+    ASSERT_GE(items.size(), 9u);
+    for (EDSItem* item : items) {
+        frame->ShowItemForm(item, true);
+        ScreenFit::ExpectFormFits(frame, "beside the docks");
+    }
+    frame->GetDocument()->SetModifiedFlag(false);
+}

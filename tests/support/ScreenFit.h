@@ -6,8 +6,9 @@
 // the scale factor 2 of a high-density display, exactly as the program runs there. The main
 // window and the document window are maximized on that screen; then a form needs no
 // horizontal scroll bar, a dialog is no larger than the screen and shows every button, no
-// button, check box or combo box is narrower than its text needs, and every list shows its
-// rows at the height of one text line.
+// button, label, check box, radio button, combo box or column title is cut (each as wide as
+// its text on one line, or wrapped at that width), and every list shows its rows at the
+// height of one text line.
 // Header only: the support library itself has no Qt.
 
 #include "app/CChildFrame.h"
@@ -17,7 +18,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QHeaderView>
 #include <QTableView>
 #include <QCoreApplication>
@@ -118,6 +121,93 @@ inline std::vector<std::string> CutComboBoxes(const QWidget* root)
         if (box->width() < needed)
             cut.push_back(box->objectName().toStdString() + " \"" + box->currentText().toStdString() + "\" is " +
                           std::to_string(box->width()) + " wide of " + std::to_string(needed));
+    }
+    return cut;
+}
+
+// How much of widget the user sees across and down: its rectangle clipped by each of its
+// parents up to root. A widget above or below the viewport of a scroll area is seen as the user
+// scrolls it into sight (it is not cut); one beyond the viewport's right edge is cut.
+inline QSize SeenSize(const QWidget* widget, const QWidget* root)
+{
+    QRect seen = widget->rect();
+    const QWidget* at = widget;
+    for (const QWidget* parent = widget->parentWidget(); parent && at != root; at = parent, parent = parent->parentWidget()) {
+        seen.translate(at->pos());
+        const QRect room = parent->rect();
+        // The user scrolls a widget below or above the viewport into sight.
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            area && area->viewport() == parent)
+            seen.moveTop(std::clamp(seen.top(), 0, std::max(0, room.height() - seen.height())));
+        seen = seen.intersected(room);
+        if (seen.isEmpty())
+            return {};
+    }
+    return seen.size();
+}
+
+// The widget's text as the user reads it, for a failure.
+inline std::string TextOf(const QWidget& widget)
+{
+    if (const auto* box = qobject_cast<const QComboBox*>(&widget))
+        return widget.objectName().toStdString() + " \"" + box->currentText().toStdString() + "\"";
+    return NameOf(widget);
+}
+
+// The labels, check boxes, radio buttons and combo boxes under root that the user sees and whose
+// text is not whole: one that stays on one line needs the width of its size hint; one that wraps
+// the width of its longest word, and the height of its lines at the width it has. Each is judged
+// as much of it as shows, inside its parents.
+inline std::vector<std::string> CutTexts(const QWidget* root)
+{
+    std::vector<std::string> cut;
+    auto judge = [&](const QWidget* widget, bool wraps) {
+        if (!widget->isVisible())
+            return;
+        const QSize seen = SeenSize(widget, root);
+        const int width = wraps ? widget->minimumSizeHint().width() : widget->sizeHint().width();
+        const int height = wraps ? widget->heightForWidth(widget->width()) : widget->sizeHint().height();
+        // A control may stand shorter than its hint (a grid row of buttons); its text keeps
+        // one line of the font.
+        const int line = wraps ? height : std::min(height, widget->fontMetrics().height());
+        if (seen.width() < width || seen.height() < line)
+            cut.push_back(std::string(widget->metaObject()->className()) + " " + TextOf(*widget) + " shows " +
+                          std::to_string(seen.width()) + "x" + std::to_string(seen.height()) + " of " +
+                          std::to_string(width) + "x" + std::to_string(line));
+    };
+    for (const QLabel* label : root->findChildren<QLabel*>())
+        if (!label->text().isEmpty() && !qobject_cast<const QComboBox*>(label->parentWidget()))
+            judge(label, label->wordWrap());
+    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        if ((qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) &&
+            !button->text().isEmpty())
+            judge(button, button->hasHeightForWidth());
+    for (const QComboBox* box : root->findChildren<QComboBox*>())
+        judge(box, false);
+    return cut;
+}
+
+// The column titles of the lists under root that the user sees and that are cut: a column
+// narrower than its title, or a title beyond the list's right edge (or its parents').
+inline std::vector<std::string> CutColumnTitles(const QWidget* root)
+{
+    std::vector<std::string> cut;
+    for (const QHeaderView* header : root->findChildren<QHeaderView*>()) {
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        const int seen = SeenSize(header, root).width();
+        for (int section = 0; section < header->count(); ++section) {
+            const int size = header->sectionSize(section);
+            if (header->isSectionHidden(section) || size == 0)
+                continue;
+            const int title = header->sectionSizeHint(section);
+            const int left = header->sectionViewportPosition(section);
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (size < title || left + title > seen)
+                cut.push_back(header->parentWidget()->objectName().toStdString() + " \"" + text.toStdString() +
+                              "\" is " + std::to_string(size) + " of " + std::to_string(title) + " at " +
+                              std::to_string(left) + " in " + std::to_string(seen));
+        }
     }
     return cut;
 }
@@ -236,6 +326,8 @@ inline void ExpectFormFits(CChildFrame* frame, const std::string& what = std::st
     EXPECT_EQ(SidewaysScrolls(pane, form), std::vector<std::string>()) << name << "; widest: " << WidestControls(form);
     EXPECT_EQ(CutButtons(form), std::vector<std::string>()) << name;
     EXPECT_EQ(CutComboBoxes(form), std::vector<std::string>()) << name;
+    EXPECT_EQ(CutTexts(form), std::vector<std::string>()) << name;
+    EXPECT_EQ(CutColumnTitles(form), std::vector<std::string>()) << name;
     EXPECT_EQ(TallRowLists(form), std::vector<std::string>()) << name;
     EXPECT_EQ(BoxesThatTypeTab(form), std::vector<std::string>()) << name;
 }
@@ -265,6 +357,8 @@ inline void ExpectDialogFits(QWidget* dialog, const std::string& what = std::str
     EXPECT_EQ(outside, std::vector<std::string>()) << name;
     EXPECT_EQ(CutButtons(dialog), std::vector<std::string>()) << name;
     EXPECT_EQ(CutComboBoxes(dialog), std::vector<std::string>()) << name;
+    EXPECT_EQ(CutTexts(dialog), std::vector<std::string>()) << name;
+    EXPECT_EQ(CutColumnTitles(dialog), std::vector<std::string>()) << name;
     EXPECT_EQ(TallRowLists(dialog), std::vector<std::string>()) << name;
     EXPECT_EQ(BoxesThatTypeTab(dialog), std::vector<std::string>()) << name;
 }

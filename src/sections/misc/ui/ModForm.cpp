@@ -318,6 +318,10 @@ void ModForm::FitNarrowPane(const FieldGrid& grid)
     pathLine->addWidget(path, 1);
     pathLine->addWidget(decode);
     grid.grid->addLayout(pathLine, line, grid.controlColumn, 1, span);
+    // The path and its button are the widest thing of the control column: said of the column
+    // itself, so that the grid does not hand the width of the rack list (which spans every
+    // column) to a column that does not need it.
+    grid.grid->setColumnMinimumWidth(grid.controlColumn, pathLine->minimumSize().width());
 
     Control<QLabel>(kSlotsConsumedLabelId)->setWordWrap(true);
     auto* services = Control<QComboBox>(kQueryServiceId);

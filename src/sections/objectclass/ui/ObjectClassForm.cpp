@@ -1,6 +1,7 @@
 #include "sections/objectclass/ui/ObjectClassForm.h"
 
 #include "ui/Cp1252Text.h"
+#include "ui/WrapLabel.h"
 #include "document/CTARNODoc.h"
 #include "model/TextUtil.h"
 #include "sections/ui/FormFamilies.h"
@@ -69,9 +70,9 @@ ObjectClassForm::ObjectClassForm(CTARNODoc& doc, FormServices* services, QWidget
                              k + 1, page.laid.commentColumn);
     }
 
-    // The heading names the section shown.
+    // The heading names the section shown; a long name wraps in a narrow pane.
     auto* top = new QGridLayout;
-    m_heading = Named(new QLabel(QStringLiteral("[<Object Class>] Section"), page.page), kHeadingId);
+    m_heading = Named(new WrapLabel(QStringLiteral("[<Object Class>] Section"), page.page), kHeadingId);
     top->addWidget(m_heading, 0, 0);
     top->addWidget(CommentButton(page.page, kSectionCommentId,
                                  {[](ObjectClassEntry& entry) {
