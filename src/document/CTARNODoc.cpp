@@ -76,6 +76,16 @@ void CTARNODoc::NoteReordering(Section& section)
         m_history->NoteChangeOutsideSteps();
 }
 
+void CTARNODoc::NoteDocumentChanging()
+{
+    if (m_pOpenStep)
+        m_pOpenStep->TouchDocument();
+    else if (std::shared_ptr<EditStep> typing = m_history->TypingStep())
+        typing->TouchDocument();
+    else
+        m_history->NoteChangeOutsideSteps();
+}
+
 void CTARNODoc::NoteDestroying(EDSItem& /*item*/)
 {
     // Changed outside the history: no step may be undone past it, and the mark stays until a

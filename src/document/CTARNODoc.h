@@ -64,6 +64,7 @@ public:
     // mark stays until a save.
     void NoteChanging(EDSItem& item) override;
     void NoteReordering(Section& section) override;
+    void NoteDocumentChanging() override;
     // A removal outside the history destroys an item of the document: the history forgets its
     // steps (they might name it), and the document stays modified until it is saved.
     void NoteDestroying(EDSItem& item) override;

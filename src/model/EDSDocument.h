@@ -100,6 +100,8 @@ public:
     virtual void NoteChanging(EDSItem& item) {}
     // The same for the order of section's entry list, about to change.
     virtual void NoteReordering(Section& section) {}
+    // The same for the document-wide values (the description, the [EnumPar] flag and comments).
+    virtual void NoteDocumentChanging() {}
     // item, a section of the table or an entry of one, is about to be destroyed by a removal
     // outside the history (RemoveSection, Section::RemoveEntry, DeleteAllEntries): the document
     // layer drops the steps that might name it (an undo cannot bring it back) and marks the

@@ -22,6 +22,17 @@ inline bool SetEntryNumber(EDSDocument& doc, Entry& entry, uint32_t n)
     return true;
 }
 
+// doc's description (the text of [File] that the window's title shows) becomes text; false
+// when it was that already (nothing is told).
+inline bool SetDocumentDescription(EDSDocument& doc, std::string text)
+{
+    if (doc.m_strDescription == text)
+        return false;
+    doc.NoteDocumentChanging();
+    doc.m_strDescription = std::move(text);
+    return true;
+}
+
 // Runs change on item, an item of doc (a section or an entry of it), once doc was told.
 template <class Item, class Change>
 void ChangeItem(EDSDocument& doc, Item& item, Change&& change)

@@ -618,6 +618,19 @@ TEST(EditHistoryTest, ASetterTellsTheStepOpenElseTheTypingKeptAside)
         EXPECT_EQ(eds.Doc().BuildSaveBytes(), after);
         ASSERT_TRUE(eds.History().Undo());
     }
+    // The document's own values tell it as well: the description in a step, undone whole.
+    {
+        const std::string description = eds.Doc().m_strDescription;
+        EditStep step(eds.Doc(), "Description");
+        EXPECT_TRUE(SetDocumentDescription(eds.Doc(), description + " (2)"));
+        ASSERT_TRUE(step.Commit());
+        ASSERT_TRUE(eds.History().Undo());
+        EXPECT_EQ(eds.Doc().m_strDescription, description);
+        ASSERT_TRUE(eds.History().Redo());
+        EXPECT_EQ(eds.Doc().m_strDescription, description + " (2)");
+        ASSERT_TRUE(eds.History().Undo());
+        EXPECT_FALSE(SetDocumentDescription(eds.Doc(), description));
+    }
     // The number it has already is no change; with neither a step nor a typing (the typing's
     // step is gone) a change is one outside the history: no step, and the mark stays.
     EXPECT_FALSE(SetEntryNumber(eds.Doc(), renumbered, 2));

@@ -8,8 +8,10 @@ std::string AccessText(EDSDocument* doc, std::string EDSDocument::*member, const
 {
     if (!doc)
         return {};
-    if (set)
+    if (set && doc->*member != text) {
+        doc->NoteDocumentChanging();
         doc->*member = text;
+    }
     return doc->*member;
 }
 
@@ -19,8 +21,10 @@ bool AccessEnumParFlag(EDSDocument* doc, bool value, bool set)
 {
     if (!doc)
         return false;
-    if (set)
+    if (set && doc->m_bEnumPar != value) {
+        doc->NoteDocumentChanging();
         doc->m_bEnumPar = value;
+    }
     return doc->m_bEnumPar;
 }
 

@@ -2,6 +2,7 @@
 #include "model/QuestionDefault.h"
 
 #include "document/CTARNODoc.h"
+#include "model/ItemChanges.h"
 #include "sections/identity/FileSection.h"
 
 #include <QGridLayout>
@@ -101,8 +102,7 @@ void FileForm::StoreControls()
     if (!entry || GetDocument()->m_strDescription == entry->m_strDescText)
         return;
     // The description is the document's too (the window title shows it).
-    CurrentAct().TouchDocument();
-    GetDocument()->m_strDescription = entry->m_strDescText;
+    SetDocumentDescription(*GetDocument(), entry->m_strDescText);
     UpdateDocumentTitle();
 }
 

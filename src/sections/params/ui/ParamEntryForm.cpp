@@ -1047,9 +1047,8 @@ void ParamEntryForm::OnEnumerate()
         return;
     }
     auto* params = GetDocument()->FindSection(kSectionKindParams, 0);
-    // Every enumeration of the section may change (each entry converted tells the document),
-    // and the document's [EnumPar] flag.
-    CurrentAct().TouchDocument();
+    // Every enumeration of the section may change: each entry converted, and the document's
+    // [EnumPar] flag, tell the document.
     const std::string refused = params ? ConvertEnumParEnumerations(*params) : entry->GetKeyword();
     if (!refused.empty()) {
         GetHost().ShowMessage(EnumParConversionRefusal(refused));
