@@ -1,4 +1,5 @@
 #include "ui/ColumnTitlesWhole.h"
+#include "ui/ApplicationFilter.h"
 
 #include "ui/CGenericForm.h"
 
@@ -170,10 +171,5 @@ public:
 
 void MakeColumnTitlesWhole()
 {
-    // Goes with the application object: a later one gets a filter of its own.
-    static QPointer<QObject> installed;
-    if (!qApp || installed)
-        return;
-    installed = new ColumnTitlesFilter(qApp);
-    qApp->installEventFilter(installed);
+    InstallOnApplication<ColumnTitlesFilter>();
 }

@@ -1,4 +1,5 @@
 #include "ui/ListsChooseWhenChosen.h"
+#include "ui/ApplicationFilter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,10 +67,5 @@ public:
 
 void MakeListsChooseWhenChosen()
 {
-    // Goes with the application object: a later one gets a filter of its own.
-    static QPointer<QObject> installed;
-    if (!qApp || installed)
-        return;
-    installed = new ListsChooseWhenChosenFilter(qApp);
-    qApp->installEventFilter(installed);
+    InstallOnApplication<ListsChooseWhenChosenFilter>();
 }

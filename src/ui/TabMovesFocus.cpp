@@ -1,4 +1,5 @@
 #include "ui/TabMovesFocus.h"
+#include "ui/ApplicationFilter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -41,10 +42,5 @@ public:
 
 void MakeTabMoveFocus()
 {
-    // Goes with the application object: a later one gets a filter of its own.
-    static QPointer<QObject> installed;
-    if (!qApp || installed)
-        return;
-    installed = new TabMovesFocusFilter(qApp);
-    qApp->installEventFilter(installed);
+    InstallOnApplication<TabMovesFocusFilter>();
 }

@@ -1,4 +1,5 @@
 #include "ui/WheelScrollsForms.h"
+#include "ui/ApplicationFilter.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -96,11 +97,5 @@ private:
 
 void MakeWheelScrollForms()
 {
-    // Goes with the application object: a later one gets a filter of its own.
-    static QPointer<QObject> installed;
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app || installed)
-        return;
-    installed = new WheelScrollsFormsFilter(app);
-    app->installEventFilter(installed);
+    InstallOnApplication<WheelScrollsFormsFilter>();
 }
