@@ -106,6 +106,19 @@ protected:
             bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId))->setText(QString::fromLatin1(text));
         return bar;
     }
+    // Find All of the text in the find bar, which finds it once, and a double-click on that row
+    // of the Find Results, with the form at its top before: false when it is not found once.
+    bool DoubleClickTheOneFindAllHit(CChildFrame& frame)
+    {
+        app.OnCommand(CommandId::EditFindAll);
+        FindResultsPanel* results = documents.GetFindResults(false);
+        auto* hits = results ? results->findChild<QTreeWidget*>(QString::number(FindResultsPanel::kListId)) : nullptr;
+        if (!hits || hits->topLevelItemCount() != 1 || hits->topLevelItem(0)->childCount() != 1)
+            return false;
+        StartAtTheTop(frame);
+        emit hits->itemDoubleClicked(hits->topLevelItem(0)->child(0), 0);
+        return true;
+    }
 };
 
 TEST_F(GoToFieldTest, EveryWayToAFieldLowInItsFormShowsTheFieldWhole)
@@ -149,13 +162,7 @@ TEST_F(GoToFieldTest, EveryWayToAFieldLowInItsFormShowsTheFieldWhole)
     StartAtTheTop(*frame);
     app.OnCommand(CommandId::EditFindNext);
     lands("F3");
-    app.OnCommand(CommandId::EditFindAll);
-    FindResultsPanel* results = documents.GetFindResults(false);
-    ASSERT_TRUE(results);
-    auto* hits = results->findChild<QTreeWidget*>(QString::number(FindResultsPanel::kListId));
-    ASSERT_TRUE(hits && hits->topLevelItemCount() == 1 && hits->topLevelItem(0)->childCount() == 1);
-    StartAtTheTop(*frame);
-    emit hits->itemDoubleClicked(hits->topLevelItem(0)->child(0), 0);
+    ASSERT_TRUE(DoubleClickTheOneFindAllHit(*frame));
     lands("Find Results");
     auto* maximum = qobject_cast<QLineEdit*>(Control(*frame, ParamEntryForm::kMaximumId));
     ASSERT_TRUE(maximum);
@@ -262,13 +269,7 @@ TEST_F(GoToFieldTest, AFieldOfAListOfAFormSelectsItsRowFocusedAndInSight)
     CChildFrame* frame = frames["every-entry.eds"] = OpenSmall(Copy("every-entry.eds"));
     ASSERT_TRUE(frame);
     ASSERT_TRUE(Find(*frame, "SYMBOL_ANSI:3"));
-    app.OnCommand(CommandId::EditFindAll);
-    FindResultsPanel* results = documents.GetFindResults(false);
-    ASSERT_TRUE(results);
-    auto* hits = results->findChild<QTreeWidget*>(QString::number(FindResultsPanel::kListId));
-    ASSERT_TRUE(hits && hits->topLevelItemCount() == 1 && hits->topLevelItem(0)->childCount() == 1);
-    StartAtTheTop(*frame);
-    emit hits->itemDoubleClicked(hits->topLevelItem(0)->child(0), 0);
+    ASSERT_TRUE(DoubleClickTheOneFindAllHit(*frame));
     Settle();
     auto* members = qobject_cast<QAbstractItemView*>(frame->window()->focusWidget());
     ASSERT_TRUE(members);
