@@ -168,6 +168,14 @@ std::string NameOfPlace(const CTARNODoc& doc, const FieldAddress& wanted)
     return EntryFields::LabelOf(EntryFields::FormOf(doc, place.section, place.keyword), place.keyword, place.field);
 }
 
+// The control of form that shows the field of place, asked by the keyword of the entry that
+// shows it and the field's name there; null when there is none.
+QWidget* FormControlOfPlace(const CTARNODoc& doc, const CGenericForm& form, const FieldAddress& place)
+{
+    const std::string name = NameOfPlace(doc, place);
+    return name.empty() ? nullptr : form.FieldControlOf(EntryFields::ShownPlace(doc, place).keyword, name);
+}
+
 }  // namespace
 
 std::string FieldNameOfPlace(const CTARNODoc& doc, const FieldAddress& place)
@@ -193,8 +201,7 @@ QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place)
     CGenericForm* form = frame.GetFormPane();
     if (!doc || !form)
         return nullptr;
-    const std::string name = NameOfPlace(*doc, place);
-    return name.empty() ? nullptr : form->FieldControl(name);
+    return FormControlOfPlace(*doc, *form, place);
 }
 
 bool GoToItem(CChildFrame& frame, EDSItem& item, const std::string& field)
@@ -221,8 +228,7 @@ std::vector<QWidget*> ControlsOfPlace(CChildFrame& frame, const FieldAddress& pl
     CGenericForm* form = frame.GetFormPane();
     if (!doc || !form)
         return {};
-    const std::string name = NameOfPlace(*doc, place);
-    QWidget* control = name.empty() ? nullptr : form->FieldControl(name);
+    QWidget* control = FormControlOfPlace(*doc, *form, place);
     if (!control)
         return {};
     auto* group = qobject_cast<QGroupBox*>(control);

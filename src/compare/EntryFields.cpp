@@ -616,7 +616,12 @@ FieldAddress ShownPlace(const EDSDocument& doc, const FieldAddress& place)
             return FieldAddress{place.section, holder, place.field,
                                 fmt::format("{}: {}", list.part, list.fields[static_cast<size_t>(place.field - 1)])};
         }
-        return FieldAddress{place.section, holder, 0, std::string(list.part)};
+        // A field of the list is named by its place in the list ("text 3"), as the comparison
+        // names it; the list as a whole by its part.
+        std::string name = place.field > 0
+                               ? FieldName(FormOf(doc, place.section, place.keyword), place.keyword, place.field)
+                               : std::string();
+        return FieldAddress{place.section, holder, 0, name.empty() ? std::string(list.part) : std::move(name)};
     }
     return place;
 }

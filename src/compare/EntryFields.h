@@ -57,8 +57,9 @@ std::string LabelOf(std::string_view form, std::string_view keyword, int index);
 std::string_view FormOf(const EDSDocument& doc, std::string_view section, std::string_view keyword);
 
 // Where a place is shown: a keyword written for a list of another entry (Enum7, ProxyRanges7: a
-// list of Param7, ProxyParam7) is shown by that entry's form, in the row of the list, named as
-// the form names it ("Enumeration", "Ranges", "Fixed Values"); any other place is its own.
+// list of Param7, ProxyParam7) is shown by that entry's form, its fields named as the form
+// names them ("text 3", "range 2: Min Value"), the list as a whole by the form's name of it
+// ("Enumeration", "Ranges", "Fixed Values"); any other place is its own.
 FieldAddress ShownPlace(const EDSDocument& doc, const FieldAddress& place);
 
 }  // namespace EntryFields

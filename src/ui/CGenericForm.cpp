@@ -1154,6 +1154,11 @@ int CompareListItemData(int a, int b)
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
+QWidget* CGenericForm::FieldControlOf(std::string_view, std::string_view name) const
+{
+    return FieldControl(name);
+}
+
 QWidget* CGenericForm::FieldControl(std::string_view name) const
 {
     QWidget* control = m_rows->ControlOfLabel(name);

@@ -203,6 +203,11 @@ public:
     // the form's items: the labels of its rows), or null when the form has none. A form whose
     // controls of its own show fields may answer for them.
     virtual QWidget* FieldControl(std::string_view name) const;
+    // The same for a field of the entry with keyword, where the form shows several entries that
+    // name their fields alike (the RackN rows of [Modular], the Service_DescriptionN rows of an
+    // object class, the two LPackets/NUT lists of [Capacity]): the form answers for the entry's
+    // row. Any other form answers FieldControl(name).
+    virtual QWidget* FieldControlOf(std::string_view keyword, std::string_view name) const;
     // The Comment button of the row that control is a part of, or null.
     QPushButton* RowCommentButton(const QWidget* control) const;
     // The Comment button of the form's first heading row (the comments of its section or

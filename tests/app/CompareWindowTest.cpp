@@ -21,6 +21,7 @@
 #include "sections/params/ui/ParamEntryForm.h"
 #include "support/EdsFixtures.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -249,72 +250,125 @@ TEST_F(CompareWindowTest, TheKeyboardStartsOnTheFirstDifferenceAndEnterGoesThere
 // A field changed in the forms of every kind of entry: a double-click on its row shows the form
 // of the entry that holds it and gives the keyboard to the control of the field, as a hit of the
 // search does; a field of a list written under a keyword of its own (an EnumN's text, a
-// ProxyParamSizeAdderN's value) goes to the control of the form that edits it.
+// ProxyParamSizeAdderN's value) goes to the control of the form that edits it, and a field that
+// a form shows as a row of a list selects that row in the list.
 TEST_F(CompareWindowTest, DoubleClickOnAFieldOfAnyFormFocusesItsControl)
 {
-    // every-entry.eds names each field by a comment on the line before it.
-    const std::string old = ReadBytes(std::string(TARNO_TEST_DATA_DIR) + "/every-entry.eds");
-    const struct {
+    struct Case {
         const char* keyword;
         int field;
         const char* value;
         const char* row;  // as the comparison names the field
         const char* form;
         const char* item;
-        int control;
-    } cases[] = {
+        int control;       // 0: the control the form answers for the field
+        int listRow = -1;  // the row of the list selected, for a field shown as a row
+    };
+    // Compares the file changed by change with the file, and double-clicks each case's row.
+    const auto doubleClickEach = [&](const std::string& file, const std::function<void(std::string&)>& change,
+                                     const std::vector<Case>& cases) {
+        const std::string old = ReadBytes(std::string(TARNO_TEST_DATA_DIR) + "/" + file);
+        std::string text = old;
+        change(text);
+        ShowMainWindow();
+        const std::string path = QDir(dir.path()).filePath(ToUi(file)).toStdString();
+        WriteBytes(path, text);
+        frame = Open(path);
+        ASSERT_TRUE(frame);
+        CompareWindow* window = ShowComparison(*frame->GetDocument(), old, "old-" + file);
+        ASSERT_TRUE(window);
+        QTreeWidget& tree = *window->Tree();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.keyword) + ", " + c.row);
+            QTreeWidgetItem* row = Find(tree, QString::fromLatin1(c.keyword), QString::fromLatin1(c.row));
+            ASSERT_TRUE(row) << c.row;
+            // The window shows another item first: the double-click is what leads there.
+            frame->ShowItemForm(frame->GetDocument()->FindSectionByName("File"), false);
+            DoubleClick(tree, row);
+            EXPECT_EQ(frame->GetFormClass(), c.form);
+            CGenericForm* form = frame->GetFormPane();
+            ASSERT_TRUE(form);
+            EDSItem* shown = form->GetHintItem();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->IsSection() ? static_cast<Section*>(shown)->m_strSectionKeyword
+                                         : static_cast<Entry*>(shown)->GetKeyword(),
+                      c.item);
+            QWidget* focused = frame->window()->focusWidget();
+            ASSERT_TRUE(focused);
+            if (c.listRow >= 0) {
+                auto* list = qobject_cast<QAbstractItemView*>(focused);
+                ASSERT_TRUE(list) << focused->metaObject()->className() << " has the keyboard";
+                EXPECT_EQ(list->currentIndex().row(), c.listRow);
+                EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+            }
+            QWidget* control = c.control ? form->findChild<QWidget*>(QString::number(c.control))
+                                         : form->FieldControlOf(c.keyword, c.row);
+            ASSERT_TRUE(control);
+            EXPECT_TRUE(focused == control || control->isAncestorOf(focused))
+                << FromUi(focused->objectName()) << " has the keyboard";
+        }
+    };
+
+    // every-entry.eds names each field by a comment on the line before it.
+    const std::vector<Case> everyEntry = {
         {"ProdName", 1, "\"Renamed\"", "Product Name", "DeviceForm", "Device", DeviceForm::kProdNameId},
-        {"Enum1", 2, "\"Off!\"", "text 1", "ParamEntryForm", "Param1", ParamEntryForm::kEnumerateId},
+        {"Enum1", 2, "\"Off!\"", "text 1", "ParamEntryForm", "Param1", ParamEntryForm::kEnumListId, 0},
         {"ProxyParamSizeAdder3", 2, "11", "ProxyParamSizeAdder: Max Value", "ParamEntryForm", "ProxyParam3",
          ParamEntryForm::kSizeAdderMaximumId},
         {"ConstructedParam1", 5, "\"Trips\"", "Name", "ConstructedParamEntryForm", "ConstructedParam1",
          ConstructedParamEntryForm::kNameId},
         {"Group1", 1, "\"Drives\"", "Group Name", "GroupEntryForm", "Group1", 0},
+        {"Group1", 4, "1", "member 2", "GroupEntryForm", "Group1", 0, 1},
         {"Assem1", 1, "\"Inputs\"", "Name", "AssemEntryForm", "Assem1", AssemEntryForm::kNameId},
+        {"Assem1", 9, "16", "member 2: Member Size", "AssemEntryForm", "Assem1", 0, 1},
+        {"Variant1", 9, "2", "selection 2: Selection Value", "VariantEntryForm", "Variant1", 0, 1},
+        {"Array1", 11, "5", "dimension 1: Number of Elements", "ArrayEntryForm", "Array1", 0, 0},
+        {"Event1", 4, "1", "code 1: Additional Code", "EventEnumEntryForm", "Event1", 0, 0},
+        {"Class1", 1, "DeviceNet", "Field Value 1", "DevClassEntryForm", "Class1", 0, 0},
         {"Connection1", 13, "\"Exclusive\"", "Connection Name", "ConnEntryForm2", "Connection1",
          ConnEntryForm2::kNameId},
         {"Port1", 2, "\"Port B\"", "Port Name", "PortEntryForm", "Port1", PortEntryForm::kPortNameId},
+        {"Port1", 7, "{1, 3}", "Vendor Specific Port Information 7", "PortEntryForm", "Port1", 0, 0},
         {"TSpec1", 3, "999", "Packets Per Second", "TSpecEntryForm", "TSpec1", TSpecEntryForm::kPacketsPerSecondId},
+        {"MaxReceiveLPacketsPerNUT", 7, "60", "LPackets 2", "CapacityForm", "Capacity", 0, 1},
+        {"Rack1", 3, "0x14A", "Product Code", "ModForm", "Modular", 0, 0},
     };
-    std::string text = old;
-    for (const auto& c : cases) {
-        const std::string mark = fmt::format("$ before {} field {}\n", c.keyword, c.field);
-        const size_t at = text.find(mark);
-        ASSERT_NE(at, std::string::npos) << mark;
-        const size_t start = text.find_first_not_of(' ', at + mark.size());
-        const size_t end = text.find_first_of(",;", start);
-        text.replace(start, end - start, c.value);
-    }
-    ShowMainWindow();
-    const std::string path = QDir(dir.path()).filePath(QStringLiteral("every-entry.eds")).toStdString();
-    WriteBytes(path, text);
-    frame = Open(path);
-    ASSERT_TRUE(frame);
-    CompareWindow* window = ShowComparison(*frame->GetDocument(), old, "every-entry-old.eds");
-    ASSERT_TRUE(window);
-    QTreeWidget& tree = *window->Tree();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.keyword);
-        QTreeWidgetItem* row = Find(tree, QString::fromLatin1(c.keyword), QString::fromLatin1(c.row));
-        ASSERT_TRUE(row) << c.row;
-        // The window shows another item first: the double-click is what leads there.
-        frame->ShowItemForm(frame->GetDocument()->FindSectionByName("File"), false);
-        DoubleClick(tree, row);
-        EXPECT_EQ(frame->GetFormClass(), c.form);
-        CGenericForm* form = frame->GetFormPane();
-        ASSERT_TRUE(form);
-        EDSItem* shown = form->GetHintItem();
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->IsSection() ? static_cast<Section*>(shown)->m_strSectionKeyword
-                                     : static_cast<Entry*>(shown)->GetKeyword(),
-                  c.item);
-        QWidget* focused = frame->window()->focusWidget();
-        ASSERT_TRUE(focused);
-        QWidget* control = c.control ? form->findChild<QWidget*>(QString::number(c.control)) : form->FieldControl(c.row);
-        ASSERT_TRUE(control);
-        EXPECT_TRUE(focused == control || control->isAncestorOf(focused))
-            << FromUi(focused->objectName()) << " has the keyboard";
-    }
+    doubleClickEach(
+        "every-entry.eds",
+        [&](std::string& text) {
+            for (const Case& c : everyEntry) {
+                const std::string mark = fmt::format("$ before {} field {}\n", c.keyword, c.field);
+                const size_t at = text.find(mark);
+                ASSERT_NE(at, std::string::npos) << mark;
+                const size_t start = text.find_first_not_of(' ', at + mark.size());
+                const size_t end = c.value[0] == '{' ? text.find('}', start) + 1 : text.find_first_of(",;", start);
+                text.replace(start, end - start, c.value);
+            }
+        },
+        everyEntry);
+
+    // The lists of the object classes: attributes, services, service descriptions, IANA ports.
+    const std::pair<std::string, std::string> edits[] = {
+        {"2;\r\n    $ c26", "3;\r\n    $ c26"},
+        {"Instance_Services = 0x0E, 0x10;", "Instance_Services = 0x0E, 0x4C;"},
+        {"Service_Description1 = 0x4B, \"N\"", "Service_Description1 = 0x4C, \"N\""},
+        {"\"HTTPS\",443", "\"HTTPS\",8443"},
+    };
+    doubleClickEach(
+        "object-classes.eds",
+        [&](std::string& text) {
+            for (const auto& [was, becomes] : edits) {
+                const size_t at = text.find(was);
+                ASSERT_NE(at, std::string::npos) << was;
+                text.replace(at, was.size(), becomes);
+            }
+        },
+        {
+            {"Class_Attributes", 2, "", "Class Attribute ID 2", "ParamClassEntryForm", "ParamClass", 0, 1},
+            {"Instance_Services", 2, "", "Instance Service ID 2", "ParamClassEntryForm", "ParamClass", 0, 1},
+            {"Service_Description1", 1, "", "Service Code", "ParamClassEntryForm", "ParamClass", 0, 0},
+            {"IANA_Port_Admin1", 7, "", "port 2: Port Number", "IanaPortAdminEntryForm", "IANA_Port_Admin1", 0, 1},
+        });
 }
 
 TEST_F(CompareWindowTest, CompareWithOffersTheFileOnDiskAndTheOtherDocuments)

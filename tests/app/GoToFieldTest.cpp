@@ -1,8 +1,8 @@
 // Going to a field as the user sees it: whichever way leads there (a finding of the Problems
 // list or F8, a row of Find Results, F3), the field's control has the keyboard, shows whole
 // inside every view it scrolls in, and shows the text found selected; every finding of the check
-// that names a field leads to that field's control; a hit inside a parameter's list leads to the
-// parameter's form and the button of that list.
+// that names a field leads to that field's control; a hit inside a parameter's enumeration selects
+// its pair in the parameter's form, and the keys of the find bar and the check go on from there.
 
 #include "app/AppFixture.h"
 
@@ -186,40 +186,6 @@ TEST_F(GoToFieldTest, AHitInAMultiLineBoxSelectsTheTextFound)
     EXPECT_EQ(help->toPlainText(), QStringLiteral("The speed the drive is built for"));
 }
 
-TEST_F(GoToFieldTest, AHitInAnEnumerationLeadsToItsParametersFormAndTheEnumerateButton)
-{
-    CChildFrame* frame = OpenSmall(Copy("goto-fields.eds"));
-    ASSERT_TRUE(frame);
-    ASSERT_TRUE(Find(*frame, "Standby"));
-    StartAtTheTop(*frame);
-    app.OnCommand(CommandId::EditFindNext);
-    Settle();
-    EXPECT_EQ(frame->GetFormClass(), "ParamEntryForm");
-    auto* name = qobject_cast<QLineEdit*>(Control(*frame, ParamEntryForm::kNameId));
-    ASSERT_TRUE(name);
-    EXPECT_EQ(name->text(), QStringLiteral("Mode"));
-    QWidget* enumerate = Control(*frame, ParamEntryForm::kEnumerateId);
-    EXPECT_TRUE(Focused(*frame, enumerate));
-    EXPECT_TRUE(WhollyShown(enumerate));
-
-    // The other lists and the proxies' lists: the place each is shown at.
-    const CTARNODoc& doc = *frame->GetDocument();
-    struct Case {
-        const char* keyword;
-        const char* holder;
-        const char* part;
-    };
-    for (const Case& c : {Case{"Enum2", "Param2", "Enumeration"}, Case{"ENUM2", "Param2", "Enumeration"},
-                          Case{"Ranges2", "Param2", "Ranges"}, Case{"Fixed2", "Param2", "Fixed Values"},
-                          // No Param4, no ProxyParam2: the place stays as it is.
-                          Case{"Enum4", "Enum4", ""}, Case{"ProxyEnum2", "ProxyEnum2", ""},
-                          Case{"Enum", "Enum", ""}, Case{"Enum2x", "Enum2x", ""}}) {
-        const FieldAddress shown = EntryFields::ShownPlace(doc, FieldAddress{"Params", c.keyword, 2, {}});
-        EXPECT_EQ(shown.keyword, c.holder) << c.keyword;
-        EXPECT_EQ(shown.name, c.part) << c.keyword;
-    }
-}
-
 // Whether row of list shows whole inside the list's view and inside every scrolling area the list
 // stands in.
 bool RowInSight(const QAbstractItemView& list, int row)
@@ -241,6 +207,80 @@ bool RowInSight(const QAbstractItemView& list, int row)
     return true;
 }
 
+TEST_F(GoToFieldTest, AHitInAnEnumerationSelectsItsPairInTheParametersFormAndTheKeysGoOn)
+{
+    CChildFrame* frame = OpenSmall(Copy("goto-fields.eds"));
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(Find(*frame, "Standby"));
+    StartAtTheTop(*frame);
+    app.OnCommand(CommandId::EditFindNext);
+    Settle();
+    EXPECT_EQ(frame->GetFormClass(), "ParamEntryForm");
+    auto* name = qobject_cast<QLineEdit*>(Control(*frame, ParamEntryForm::kNameId));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), QStringLiteral("Mode"));
+    // The pair's row of the enumeration's list, its text current, the list with the keyboard.
+    auto* pairs = qobject_cast<QAbstractItemView*>(Control(*frame, ParamEntryForm::kEnumListId));
+    ASSERT_TRUE(pairs);
+    EXPECT_EQ(frame->window()->focusWidget(), pairs);
+    EXPECT_EQ(pairs->model()->rowCount(), 3);
+    EXPECT_EQ(pairs->currentIndex().row(), 1);
+    EXPECT_EQ(pairs->currentIndex().data().toString(), QStringLiteral("Standby"));
+    EXPECT_EQ(pairs->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(RowInSight(*pairs, 1));
+    // The Enumerate button still edits the pairs.
+    EXPECT_TRUE(Control(*frame, ParamEntryForm::kEnumerateId)->isEnabled());
+
+    // From the list, F3 finds the next text, and F8 goes to the next finding of the check.
+    Find(*frame, "Running");
+    pairs->setFocus();
+    QTest::keyClick(pairs, Qt::Key_F3);
+    Settle();
+    EXPECT_EQ(frame->window()->focusWidget(), pairs);
+    EXPECT_EQ(pairs->currentIndex().row(), 2);
+    app.OnCommand(CommandId::ToolsCheck);
+    Settle();
+    ProblemsPanel* panel = documents.GetProblemsPanel(false);
+    ASSERT_TRUE(panel);
+    auto* findings = panel->findChild<QTreeWidget*>(QString::number(ProblemsPanel::kListId));
+    ASSERT_TRUE(findings);
+    QTreeWidgetItem* maximum = nullptr;
+    for (int i = 0; i < findings->topLevelItemCount() && !maximum; ++i)
+        for (int column = 0; column < findings->columnCount(); ++column)
+            if (findings->topLevelItem(i)->text(column).startsWith(QStringLiteral("[Params] - Param1 - Maximum Value")))
+                maximum = findings->topLevelItem(i);
+    ASSERT_TRUE(maximum);
+    ASSERT_TRUE(findings->itemAbove(maximum));
+    findings->setCurrentItem(findings->itemAbove(maximum));
+    app.OnCommand(CommandId::EditFindNext);
+    Settle();
+    ASSERT_EQ(frame->window()->focusWidget(), pairs);
+    QTest::keyClick(pairs, Qt::Key_F8);
+    Settle();
+    EXPECT_EQ(findings->currentItem(), maximum);
+    EXPECT_TRUE(Focused(*frame, Control(*frame, ParamEntryForm::kMaximumId)));
+
+    // The other lists and the proxies' lists: the place each is shown at.
+    const CTARNODoc& doc = *frame->GetDocument();
+    struct Case {
+        const char* keyword;
+        int field;
+        const char* holder;
+        const char* part;
+    };
+    for (const Case& c : {Case{"Enum2", 4, "Param2", "text 2"}, Case{"ENUM2", 3, "Param2", "value 2"},
+                          Case{"Enum2", 0, "Param2", "Enumeration"},
+                          Case{"Ranges2", 2, "Param2", "range 1: Max Value"},
+                          Case{"Fixed2", 1, "Param2", "fixed bit 1: Bit Number"},
+                          // No Param4, no ProxyParam2: the place stays as it is.
+                          Case{"Enum4", 2, "Enum4", ""}, Case{"ProxyEnum2", 2, "ProxyEnum2", ""},
+                          Case{"Enum", 2, "Enum", ""}, Case{"Enum2x", 2, "Enum2x", ""}}) {
+        const FieldAddress shown = EntryFields::ShownPlace(doc, FieldAddress{"Params", c.keyword, c.field, {}});
+        EXPECT_EQ(shown.keyword, c.holder) << c.keyword;
+        EXPECT_EQ(shown.name, c.part) << c.keyword;
+    }
+}
+
 TEST_F(GoToFieldTest, AFieldOfAListOfAFormSelectsItsRowFocusedAndInSight)
 {
     // A field that a form shows as a row of a list: the go-to (the Problems list, Find Results and
@@ -252,6 +292,7 @@ TEST_F(GoToFieldTest, AFieldOfAListOfAFormSelectsItsRowFocusedAndInSight)
         int field;
         const char* name;
         int row;
+        int column = 0;  // the cell current: the field's own where a row shows several
     };
     const Case cases[] = {
         {"every-entry.eds", "Assembly", "Assem1", 10, "member 2: Member Reference", 1},
@@ -263,6 +304,18 @@ TEST_F(GoToFieldTest, AFieldOfAListOfAFormSelectsItsRowFocusedAndInSight)
         {"object-classes.eds", "ParamClass", "Class_Attributes", 2, "Class Attribute ID 2", 1},
         {"object-classes.eds", "ParamClass", "Instance_Services", 2, "Instance Service ID 2", 1},
         {"object-classes.eds", "TCP/IP Interface Class", "IANA_Port_Admin1", 6, "port 2: Port Name", 1},
+        // An enumeration's pairs, in the list of its parameter's form.
+        {"every-entry.eds", "Params", "Enum1", 3, "value 2", 1, 0},
+        {"every-entry.eds", "Params", "Enum1", 4, "text 2", 1, 1},
+        // The lists of records written under keywords of their own, and a port's vendor fields.
+        {"every-entry.eds", "Modular", "Rack1", 3, "Product Code", 0, 3},
+        {"object-classes.eds", "ParamClass", "Service_Description1", 1, "Service Code", 0, 1},
+        {"every-entry.eds", "Port", "Port1", 7, "Vendor Specific Port Information 7", 0, 1},
+        {"every-entry.eds", "Capacity", "MaxReceiveLPacketsPerNUT", 7, "LPackets 2", 1, 0},
+        // The pairs are shown in NUT order: the second pair of the file, of the lowest NUT,
+        // is the first row, and the first pair the second.
+        {"nut-order.eds", "Capacity", "MaxReceiveLPacketsPerNUT", 7, "LPackets 2", 0, 0},
+        {"nut-order.eds", "Capacity", "MaxReceiveLPacketsPerNUT", 6, "NUT 1", 1, 1},
     };
     // A hit of Find All in a member's reference, double-clicked: the member's row.
     std::map<std::string, CChildFrame*> frames;
@@ -276,6 +329,19 @@ TEST_F(GoToFieldTest, AFieldOfAListOfAFormSelectsItsRowFocusedAndInSight)
     EXPECT_EQ(members->currentIndex().row(), 2);
     EXPECT_TRUE(RowInSight(*members, 2));
     EXPECT_TRUE(members->model()->index(2, 0).data().toString().startsWith(QStringLiteral("SYMBOL_ANSI")));
+
+    // A copy whose LPackets/NUT pairs stand otherwise in the file than in NUT order.
+    {
+        std::string text = ReadBytes(TARNO_TEST_DATA_DIR "/every-entry.eds");
+        const std::string lastNut = "10.25;   $ behind MaxReceiveLPacketsPerNUT field 8";
+        const size_t at = text.find(lastNut);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 5, "1.5");
+        const std::string path = QDir(dir.path()).filePath(QStringLiteral("nut-order.eds")).toStdString();
+        WriteBytes(path, text);
+        frames["nut-order.eds"] = OpenSmall(path);
+        ASSERT_TRUE(frames["nut-order.eds"]);
+    }
 
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.keyword) + " " + c.name);
@@ -293,6 +359,7 @@ TEST_F(GoToFieldTest, AFieldOfAListOfAFormSelectsItsRowFocusedAndInSight)
         auto* list = qobject_cast<QAbstractItemView*>(focused);
         ASSERT_TRUE(list) << (focused ? focused->metaObject()->className() : "no focus");
         EXPECT_EQ(list->currentIndex().row(), c.row);
+        EXPECT_EQ(list->currentIndex().column(), c.column);
         EXPECT_TRUE(list->selectionModel()->isRowSelected(c.row, QModelIndex()));
         EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
         EXPECT_TRUE(RowInSight(*list, c.row));

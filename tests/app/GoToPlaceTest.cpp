@@ -140,6 +140,66 @@ TEST_F(GoToPlaceTest, EveryNamedFieldOfEveryFormLeadsToItsControl)
     }
 }
 
+// The fields the forms show as rows of their lists (an AssemN's "member 2: Member Size", an
+// EnumN's "text 3", a RackN's "Product Code", the pairs of [Capacity], a port's vendor fields):
+// over every fixture, a go-to to each leads to its control, with the keyboard there. The fields
+// still shown by their item's form alone are listed.
+TEST_F(GoToPlaceTest, EveryFieldNamedByItsPlaceInAListLeadsToItsControl)
+{
+    ShowMainWindow();
+    // Left to the item's form: the reserved fields and the counts that no row shows, the
+    // keywords of an object class that dialogs of their own edit, the translations that the
+    // form of [Internationalization] lists, and the connection lines of the I/O information.
+    const auto byItemOnly = [](std::string_view form, std::string_view field) {
+        static const std::set<std::string_view> kForms = {"InternationalizationSecForm", "IOInfoForm",
+                                                          "VariantIOInfoSecForm"};
+        static const std::set<std::string_view> kFields = {
+            "Reserved", "Type Specific Field Count", "Object Name", "Object Class Code",
+            "Maintain Existing Connection", "Associated Interface Objects"};
+        return kForms.count(form) || kFields.count(field) || field.starts_with("rule ");
+    };
+    int fieldsReached = 0;
+    std::set<std::string> notReached;
+    std::set<std::string> leftToTheItem;
+    for (const char* file : {"every-entry.eds", "every-entry-variant.eds", "intl-families.eds", "object-classes.eds"}) {
+        SCOPED_TRACE(file);
+        CChildFrame* frame = Open(DataFile(file));
+        ASSERT_TRUE(frame);
+        CTARNODoc& doc = *frame->GetDocument();
+        WrittenRows written;
+        ASSERT_TRUE(written.Read(doc));
+        ForEachEntry(written.Rows(), [&](const WrittenEntry& entry) {
+            const std::string section(entry.section);
+            const std::string keyword(entry.keyword);
+            const std::string form(EntryFields::FormOf(doc, section, keyword));
+            for (int index = 1; index <= static_cast<int>(entry.fields.size()); ++index) {
+                const std::string field = EntryFields::FieldName(form, keyword, index);
+                // An empty entry ("IANA_Port_Admin2 = ;") has no row in its list.
+                if (field.empty() || !EntryFields::NameOf(form, keyword, index).empty() ||
+                    (entry.fields.size() == 1 && entry.fields[0].text.length == 0))
+                    continue;
+                const std::string where = form + ": " + keyword + ", " + field;
+                if (byItemOnly(form, field)) {
+                    leftToTheItem.insert(where);
+                    continue;
+                }
+                const FieldAddress place{section, keyword, index, {}};
+                const GoToResult went = GoToPlace(*frame, place);
+                QWidget* control = ControlOfPlace(*frame, place);
+                // A list the form's rules disable for the entry shows the field, without focus.
+                if (went == GoToResult::Field && control && (!control->isEnabled() || Focused(*frame, control)))
+                    ++fieldsReached;
+                else
+                    notReached.insert(where);
+            }
+        });
+    }
+    EXPECT_GT(fieldsReached, 50);
+    EXPECT_TRUE(notReached.empty()) << testing::PrintToString(notReached);
+    for (const std::string& where : leftToTheItem)
+        std::cout << "[ a field of a list shown by its item's form only ] " << where << "\n";
+}
+
 TEST_F(GoToPlaceTest, AHitSelectsItsMatchInTheFieldsEdit)
 {
     ShowMainWindow();

@@ -1,7 +1,11 @@
 #include "ui/forms/ListPlace.h"
 
+#include "model/TextUtil.h"
+
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+
+#include <algorithm>
 
 namespace ListPlace {
 
@@ -21,21 +25,32 @@ int Of(std::string_view name, std::string_view word)
     return place;
 }
 
-QWidget* ShowRow(QAbstractItemView* list, int row)
+int NumberOf(std::string_view keyword, std::string_view stem)
+{
+    if (keyword.size() <= stem.size() || !EqualsNoCase(keyword.substr(0, stem.size()), stem))
+        return 0;
+    const std::string_view number = keyword.substr(stem.size());
+    if (number.find_first_not_of("0123456789") != std::string_view::npos)
+        return 0;
+    // The digits read as the place of a field name ("Rack 3").
+    return Of(std::string(stem) + ' ' + std::string(number), stem);
+}
+
+QWidget* ShowRow(QAbstractItemView* list, int row, int column)
 {
     if (!list || !list->model() || row < 0 || row >= list->model()->rowCount())
         return nullptr;
-    const QModelIndex index = list->model()->index(row, 0);
+    const QModelIndex index = list->model()->index(row, std::clamp(column, 0, list->model()->columnCount() - 1));
     if (QItemSelectionModel* selection = list->selectionModel())
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     list->scrollTo(index);
     return list;
 }
 
-QWidget* ShowField(QAbstractItemView* list, std::string_view name, std::string_view word)
+QWidget* ShowField(QAbstractItemView* list, std::string_view name, std::string_view word, int column)
 {
     const int place = Of(name, word);
-    return place > 0 ? ShowRow(list, place - 1) : nullptr;
+    return place > 0 ? ShowRow(list, place - 1, column) : nullptr;
 }
 
 }  // namespace ListPlace

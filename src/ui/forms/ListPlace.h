@@ -15,12 +15,17 @@ namespace ListPlace {
 // for "Field Value"); 0 when the name is no field of that list.
 int Of(std::string_view name, std::string_view word);
 
+// The number of a keyword that is stem and a number ("Rack3" is 3 for "Rack", without regard to
+// case), the row of its entry in a list of such entries; 0 for any other keyword.
+int NumberOf(std::string_view keyword, std::string_view stem);
+
 // Selects row (from 0) of list as a click would, and scrolls the list to show it: the list is the
-// control that shows the field. Null when the list has no such row.
-QWidget* ShowRow(QAbstractItemView* list, int row);
+// control that shows the field, its current cell in column (the field's own where a row shows
+// several). Null when the list has no such row.
+QWidget* ShowRow(QAbstractItemView* list, int row, int column = 0);
 
 // Both: the list with the row of the field of that name selected, or null when the name is none
 // of the list's or the list has no such row.
-QWidget* ShowField(QAbstractItemView* list, std::string_view name, std::string_view word);
+QWidget* ShowField(QAbstractItemView* list, std::string_view name, std::string_view word, int column = 0);
 
 }  // namespace ListPlace

@@ -2,9 +2,11 @@
 
 #include "ui/Cp1252Text.h"
 #include "ui/WrapRadioButton.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "model/QuestionDefault.h"
+#include "model/TextUtil.h"
 #include "sections/misc/CapacityEditing.h"
 #include "sections/misc/TSpecEntry.h"
 
@@ -357,6 +359,28 @@ void CapacityForm::LoadControls()
         m_pairs[k].nut->clear();
         FillPairs(k);
     }
+}
+
+QWidget* CapacityForm::FieldControlOf(std::string_view keyword, std::string_view name) const
+{
+    const LPacketsNutList* pairs = nullptr;
+    size_t k = 0;
+    for (; k < kPairIds.size() && !pairs; ++k)
+        if (EqualsNoCase(keyword, CapacityEntry::KeywordName(kPairIds[k].keyword)))
+            pairs = ListOf(k);
+    if (!pairs)
+        return ListSectionForm::FieldControlOf(keyword, name);
+    --k;
+    const int lpackets = ListPlace::Of(name, "LPackets");
+    const int place = lpackets > 0 ? lpackets : ListPlace::Of(name, "NUT");
+    if (place < 1 || static_cast<size_t>(place) > pairs->pairs.size())
+        return nullptr;
+    const LPacketsNutPair* pair = &pairs->pairs[static_cast<size_t>(place - 1)];
+    QTableWidget* list = m_pairs[k].list;
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (PairOfRow(list, row) == pair)
+            return ListPlace::ShowRow(list, row, lpackets > 0 ? 0 : 1);
+    return nullptr;
 }
 
 LPacketsNutList* CapacityForm::ListOf(size_t k) const

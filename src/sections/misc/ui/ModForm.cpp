@@ -3,6 +3,7 @@
 
 #include "ui/Cp1252Text.h"
 #include "ui/EntryChoiceList.h"
+#include "ui/forms/ListPlace.h"
 #include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/EPathValues.h"
@@ -402,6 +403,23 @@ void ModForm::FillRacks()
     m_racks->setMinimumHeight(m_racks->horizontalHeader()->sizeHint().height() +
                               shown * ValueList::OneLineRowHeight(m_racks) + 2 * m_racks->frameWidth());
     EnableRackButtons();
+}
+
+QWidget* ModForm::FieldControlOf(std::string_view keyword, std::string_view name) const
+{
+    const int number = ListPlace::NumberOf(keyword, "Rack");
+    if (number == 0)
+        return TypedForm::FieldControlOf(keyword, name);
+    // The columns of the list after the rack's own: its identity, its revision, its slots.
+    static constexpr std::pair<std::string_view, int> kColumns[] = {
+        {"Vendor ID", 1},      {"Product Type", 2},   {"Product Code", 3},
+        {"Major Revision", 4}, {"Minor Revision", 4}, {"Legal Slots", 5},
+    };
+    int column = 0;
+    for (const auto& [field, at] : kColumns)
+        if (name == field)
+            column = at;
+    return ListPlace::ShowRow(m_racks, number - 1, column);
 }
 
 void ModForm::EnableRackButtons()

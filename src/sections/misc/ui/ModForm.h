@@ -55,6 +55,9 @@ public:
     // The rack dialog on the selected rack, as Edit and the double click run it.
     void OnEditRack();
 
+    // A field of a RackN: its row of the Rack list, the field's column current.
+    QWidget* FieldControlOf(std::string_view keyword, std::string_view name) const override;
+
 protected:
     ModEntry* EditedOf(ModSection& section) override { return section.GetModEntry(); }
     void LoadControls() override;

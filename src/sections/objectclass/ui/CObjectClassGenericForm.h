@@ -20,6 +20,7 @@
 // Every change reaches the entry at once; a form's NoteClassEdit hears of each one.
 
 #include "ui/forms/TypedForm.h"
+#include "ui/forms/ListPlace.h"
 #include "sections/objectclass/ClassLists.h"
 #include "sections/objectclass/ObjectClassEntry.h"
 #include "sections/objectclass/ServiceFields.h"
@@ -45,6 +46,13 @@ public:
             if (QWidget* row = m_block.ShowField(static_cast<ClassListKind>(k), name))
                 return row;
         return TypedForm<Shown, Edited>::FieldControl(name);
+    }
+    // A field of a Service_DescriptionN: its row of the service description list.
+    QWidget* FieldControlOf(std::string_view keyword, std::string_view name) const override
+    {
+        if (ListPlace::NumberOf(keyword, "Service_Description") > 0)
+            return m_block.ShowServiceDescription(keyword, name);
+        return TypedForm<Shown, Edited>::FieldControlOf(keyword, name);
     }
 
     using Row = FieldRow<Edited>;

@@ -718,3 +718,13 @@ QWidget* ObjectClassBlock::ShowField(ClassListKind kind, std::string_view name) 
             return ListPlace::ShowRow(group->rows->list, row);
     return nullptr;
 }
+
+QWidget* ObjectClassBlock::ShowServiceDescription(std::string_view keyword, std::string_view name) const
+{
+    const int number = ListPlace::NumberOf(keyword, "Service_Description");
+    if (number == 0 || !m_serviceDescriptions)
+        return nullptr;
+    // The list shows the record's keyword, its service code and its name.
+    const int column = name == "Service Code" ? 1 : name == "Name" ? 2 : 0;
+    return ListPlace::ShowRow(m_serviceDescriptions, number - 1, column);
+}

@@ -98,6 +98,10 @@ public:
     // Attribute ID 2" is the second row of the class attributes), or null when the name is none
     // of its fields.
     QWidget* ShowField(ClassListKind kind, std::string_view name) const;
+    // The service description list with the row of the Service_DescriptionN keyword selected
+    // and in view (the named field's column current where the list shows it), or null when
+    // keyword is no such record of the entry.
+    QWidget* ShowServiceDescription(std::string_view keyword, std::string_view name) const;
 
     // Edits record in the service description dialog. The document is marked modified before
     // the dialog opens. On OK the edit is judged (names: those of every record of the entry)

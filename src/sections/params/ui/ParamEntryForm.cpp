@@ -6,6 +6,8 @@
 #include "ui/CourierFont.h"
 #include "ui/Cp1252Text.h"
 #include "ui/WholeItemsComboBox.h"
+#include "ui/forms/ListPlace.h"
+#include "ui/forms/ValueList.h"
 #include "document/CTARNODoc.h"
 #include "editors/ui/AuxEditDATETIMEDlg.h"
 #include "editors/ui/AuxEditDurationDlg.h"
@@ -27,6 +29,7 @@
 #include "sections/params/ParamValueEditing.h"
 #include "sections/params/ui/EnumDlg.h"
 #include "sections/params/ui/FixedDlg.h"
+#include "sections/params/ui/PairListTable.h"
 #include "sections/params/ui/RangesDlg.h"
 #include "sections/ui/FormFamilies.h"
 
@@ -35,12 +38,14 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <array>
@@ -447,7 +452,15 @@ void ParamEntryForm::BuildListButtons(QGridLayout* dataGrid, const FieldGrid& da
     lists->addWidget(Named(new QPushButton(QStringLiteral("Fixed Values"), dataBox), kFixedValuesId));
     lists->addWidget(Named(new QPushButton(QStringLiteral("Ranges"), dataBox), kRangesId));
     lists->addStretch();
-    dataGrid->addLayout(lists, data.nextLine, 0, 1, data.columnCount);
+    // The enumeration below its buttons, a few pairs high; a longer one scrolls.
+    auto* enumeration = new QVBoxLayout;
+    enumeration->addLayout(lists);
+    m_enumList = MakePairList(dataBox, kEnumListId, {QStringLiteral("Value"), QStringLiteral("String")});
+    constexpr int kShownPairs = 4;
+    m_enumList->setFixedHeight(m_enumList->horizontalHeader()->sizeHint().height() +
+                               kShownPairs * ValueList::OneLineRowHeight(m_enumList) + 2 * m_enumList->frameWidth());
+    enumeration->addWidget(m_enumList);
+    dataGrid->addLayout(enumeration, data.nextLine, 0, 1, data.columnCount);
 }
 
 void ParamEntryForm::BuildSizeAdder(QGridLayout* dataGrid, const FieldGrid& data)
@@ -533,6 +546,10 @@ void ParamEntryForm::ConnectButtons()
                 [this, field] { OnEditInternationalString(field); });
     }
     ActOnClick(kEnumerateId, "ParamEntryForm::OnEnumerate", [this] { OnEnumerate(); });
+    connect(m_enumList, &QTableWidget::cellDoubleClicked, this, AsAct("ParamEntryForm::OnEnumerate", [this] {
+                if (Control<QWidget>(kEnumerateId)->isEnabled())
+                    OnEnumerate();
+            }));
     ActOnClick(kFixedValuesId, "ParamEntryForm::OnFixedValues", [this] { OnFixedValues(); });
     ActOnClick(kRangesId, "ParamEntryForm::OnRanges", [this] { OnRanges(); });
     ActOnClick(kCalculateId, "ParamEntryForm::OnCalculate", [this] { OnCalculate(); });
@@ -590,6 +607,12 @@ void ParamEntryForm::LoadControls()
         Control<QLineEdit>(links ? kLinkId : kScalingId)->setText(ToUi(text));
     }
 
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int k = 1; entry && k <= PairCount(entry->m_enumList); ++k)
+        pairs.emplace_back(std::string_view(PairFirst(entry->m_enumList, k)),
+                           std::string_view(PairSecond(entry->m_enumList, k)));
+    FillPairList(m_enumList, pairs);
+
     for (const IntlRow& intl : kIntlRows)
         Control<QPlainTextEdit>(intl.id)->setPlainText(
             entry ? ToUi(ReplaceAll(entry->GetField(intl.field), "\r\n", "\n")) : QString());
@@ -622,6 +645,7 @@ void ParamEntryForm::ApplyFormRules()
 
     const ListButtons buttons = m_changedButtons.value_or(ListButtonsOf(kind, code));
     SetEnabled(Control<QWidget>(kEnumerateId), buttons.enumerate);
+    SetEnabled(m_enumList, m_enumList->rowCount() > 0);
     // Ranges belong to an enumeration: without one the button says so.
     const bool ranges = OffersRanges(*entry, buttons);
     SetEnabled(Control<QWidget>(kRangesId), ranges);
@@ -1130,8 +1154,15 @@ QWidget* ParamEntryForm::FieldControl(std::string_view name) const
     for (const auto& [field, id] : kOwnControls)
         if (name == field)
             return Control<QWidget>(id);
+    // A pair of the enumeration is its row, the value or the text current.
+    for (const auto& [word, column] : {std::pair{"value", 0}, std::pair{"text", 1}})
+        if (ListPlace::Of(name, word) > 0)
+            return ListPlace::ShowField(m_enumList, name, word, column);
     // The lists, written under keywords of their own (compare/EntryFields.h names them), are
-    // edited through their buttons.
+    // edited through their buttons; so are the pairs of the fixed bits and the ranges.
+    for (const auto& [word, id] : {std::pair{"fixed bit", kFixedValuesId}, std::pair{"range", kRangesId}})
+        if (ListPlace::Of(name, word) > 0)
+            return Control<QWidget>(id);
     static constexpr std::pair<std::string_view, int> kLists[] = {
         {"Enumeration", kEnumerateId},
         {"Ranges", kRangesId},

@@ -22,6 +22,7 @@ class QButtonGroup;
 class QComboBox;
 class QGridLayout;
 class QLineEdit;
+class QTableWidget;
 class QVBoxLayout;
 struct FieldGrid;
 
@@ -56,6 +57,9 @@ public:
     static constexpr int kEditMaximumId = 1650;
     static constexpr int kEditDefaultId = 1651;
     static constexpr int kEnumerateId = 1057;
+    // The enumeration's pairs as the entry has them, read only: Enumerate (or a double click on
+    // a pair) edits them.
+    static constexpr int kEnumListId = 1681;
     static constexpr int kEnumParCommentId = 1114;
     static constexpr int kFixedValuesId = 1058;
     static constexpr int kRangesId = 1059;
@@ -83,6 +87,8 @@ public:
 
     // The rows of the form, and its own controls: the descriptor's text, the data type and size,
     // the values, and the shared edit of a scaling factor or link, switched to the one asked for.
+    // A field of the enumeration ("value 3", "text 3") is its row of the enumeration's list; a
+    // field of the fixed bits or the ranges is their button.
     QWidget* FieldControl(std::string_view name) const override;
 
 protected:
@@ -141,6 +147,7 @@ private:
     // The list buttons after a change of the data type, until another entry is shown.
     std::optional<ListButtons> m_changedButtons;
     QComboBox* m_dataType = nullptr;
+    QTableWidget* m_enumList = nullptr;
     QButtonGroup* m_scalingRadios = nullptr;
     QButtonGroup* m_linkRadios = nullptr;
 };

@@ -1,4 +1,6 @@
 #include "sections/ports/ui/PortEntryForm.h"
+
+#include "ui/forms/ListPlace.h"
 #include "model/QuestionDefault.h"
 
 #include "ui/Cp1252Text.h"
@@ -332,6 +334,16 @@ void PortEntryForm::FillRows(RowList& list)
     const QSignalBlocker blocker(list.fields->list);
     list.fields->Fill(texts, list.firstNumber);
     ShowRowSelection(list);
+}
+
+QWidget* PortEntryForm::FieldControl(std::string_view name) const
+{
+    if (name == "Associated Communication Objects")
+        return m_lists[0]->fields->list;
+    const RowList& vendor = *m_lists[1];
+    if (const int field = ListPlace::Of(name, "Vendor Specific Port Information"); field >= vendor.firstNumber)
+        return ListPlace::ShowRow(vendor.fields->list, field - vendor.firstNumber, 1);
+    return TypedForm::FieldControl(name);
 }
 
 void PortEntryForm::ShowRowSelection(RowList& list)

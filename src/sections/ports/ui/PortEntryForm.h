@@ -72,6 +72,10 @@ public:
     void OnEditPortObjectPath();
     void OnEditAssocObjectPath();
 
+    // The associated objects are their list; a field of the vendor's ("Vendor Specific Port
+    // Information 7") is its row of the vendor's list.
+    QWidget* FieldControl(std::string_view name) const override;
+
     // Whether a Port Type is a vendor's: it begins with a digit.
     static bool IsVendorType(const std::string& type);
     // The routing capabilities after bit (0 to 6) was set or cleared: the bits 0 to 6 of stored
