@@ -40,7 +40,7 @@ QWidget* ShowRow(QAbstractItemView* list, int row, int column)
 {
     if (!list || !list->model() || row < 0 || row >= list->model()->rowCount())
         return nullptr;
-    const QModelIndex index = list->model()->index(row, std::clamp(column, 0, list->model()->columnCount() - 1));
+    const QModelIndex index = list->model()->index(row, std::max(0, std::min(column, list->model()->columnCount() - 1)));
     if (QItemSelectionModel* selection = list->selectionModel())
         selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     list->scrollTo(index);
