@@ -36,9 +36,10 @@ struct LargeDocumentBench {
     SilentHost host;
 };
 
-// Whether each iteration runs in the pages of the one before (warm) or in memory the heap takes
-// fresh from the system, as the first open of a program does (see FreshMemory.h).
-enum class Pages { Warm, Fresh };
+// Whether each iteration runs in the pages of the one before (warm), in memory the heap takes
+// fresh from the system, as the first open of a program does, or in the heap as the editor
+// sets it up, in large pages (see FreshMemory.h).
+enum class Pages { Warm, Fresh, Editor };
 
 // Loading the text, and then what after does with the new document, timed together. fresh_MiB:
 // the fresh memory an iteration faulted in.
@@ -47,6 +48,9 @@ void TimeFromText(benchmark::State& state, After after, const LargeEdsCounts& co
 {
     LargeDocumentBench bench(counts);
     std::optional<FreshMemory> fresh;
+    std::optional<EditorMemory> editor;
+    if (pages == Pages::Editor)
+        editor.emplace();
     if (pages == Pages::Fresh) {
         fresh.emplace();
         fresh->Now();
@@ -120,6 +124,14 @@ static void BM_LoadLargeEdsFresh(benchmark::State& state)
     TimeFromText(state, [](CTARNODoc& doc) { benchmark::DoNotOptimize(&doc); }, {}, Pages::Fresh);
 }
 BENCHMARK(BM_LoadLargeEdsFresh)->Unit(benchmark::kMillisecond);
+
+// The load as the editor meets it: its heap takes large pages (src/app/main.cpp), and a load
+// faults in a few dozen of them instead of ten thousand small pages.
+static void BM_LoadLargeEdsEditor(benchmark::State& state)
+{
+    TimeFromText(state, [](CTARNODoc& doc) { benchmark::DoNotOptimize(&doc); }, {}, Pages::Editor);
+}
+BENCHMARK(BM_LoadLargeEdsEditor)->Unit(benchmark::kMillisecond);
 
 // A file of many small sections: every section reads its header comments by name, and a
 // reader that listed all sections for each would make this quadratic.

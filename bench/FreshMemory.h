@@ -64,3 +64,27 @@ private:
     long m_segmentDelay;
 #endif
 };
+
+// While it lives, the heap takes its memory from the system in large pages where the system has
+// them, as the editor's start asks (src/app/main.cpp): a 4 KiB page fault per 4 KiB of a new
+// document becomes one per 2 MiB. What a user of the editor waits for is measured with it; the
+// allocator's own ways are put back when it goes.
+class EditorMemory {
+public:
+#if defined(TARNO_FAST_ALLOCATOR_MIMALLOC)
+    EditorMemory() : m_largePages(mi_option_get(mi_option_large_os_pages))
+    {
+        mi_option_set(mi_option_large_os_pages, 1);
+    }
+    ~EditorMemory() { mi_option_set(mi_option_large_os_pages, m_largePages); }
+#else
+    EditorMemory() = default;
+#endif
+    EditorMemory(const EditorMemory&) = delete;
+    EditorMemory& operator=(const EditorMemory&) = delete;
+
+private:
+#if defined(TARNO_FAST_ALLOCATOR_MIMALLOC)
+    long m_largePages;
+#endif
+};

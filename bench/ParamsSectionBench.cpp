@@ -121,6 +121,16 @@ static void BM_ParamsReadCheckWriteFresh(benchmark::State& state)
 }
 BENCHMARK(BM_ParamsReadCheckWriteFresh)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same in the heap as the editor sets it up, in large pages. Its work grows ten times from
+// 10,000 to 100,000 (the instructions do); what grows faster is the memory system: 100,000
+// parameters take about half a GiB, far beyond the processor's caches, where 10,000 stay near
+// them.
+static void BM_ParamsReadCheckWriteEditor(benchmark::State& state)
+{
+    ReadCheckWrite(state, false, Pages::Editor);
+}
+BENCHMARK(BM_ParamsReadCheckWriteEditor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // The same with EnumN in [Params]: [EnumPar] is converted into EnumN lists while it is read.
 static void BM_ParamsConvertingEnumPar(benchmark::State& state)
 {

@@ -1,6 +1,11 @@
 // The resident memory a user's machine gives to a load, its check and a write: eds-roundtrip,
 // a program of its own, opens a file as the editor does and writes it back, and tells its peak
-// resident set (VmHWM) and its own before the file. The heap figures of the other benchmarks miss what the allocator keeps
+// resident set (VmHWM) and its own before the file. Its own is its peak once it has opened,
+// checked, saved and closed a small file of its own (the common sections, each with an item):
+// the pages of the code a round trip runs, of the libraries and of the allocator's set-up are
+// the program's, as they are for a user whose editor has opened a file before; what a file
+// costs above that is the document, the text kept, the code only that file runs and what the
+// allocator holds back. The heap figures of the other benchmarks miss what the allocator keeps
 // and the pages the program touches; this one does not.
 //
 // Counters: file_MB, own_MiB (the program without a file: code pages, libraries, the
@@ -14,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +87,17 @@ fs::path LargestCorpusFile()
     return largest;
 }
 
+// The .eds files of the corpus.
+std::vector<fs::path> CorpusFiles()
+{
+    std::vector<fs::path> files;
+    for (const auto& file : fs::directory_iterator(TARNO_CORPUS_DIR))
+        if (file.is_regular_file() && file.path().extension() == ".eds")
+            files.push_back(file.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 void MeasureRoundTrip(benchmark::State& state, const fs::path& in)
 {
     ScratchFolder scratch("tarno-resident");
@@ -128,3 +145,42 @@ static void BM_ResidentLargestCorpusFile(benchmark::State& state)
     state.SetLabel(in.filename().string());
 }
 BENCHMARK(BM_ResidentLargestCorpusFile)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every file of the corpus, one program each: the figures of the file that costs the most for
+// its size (times_file), and its name.
+static void BM_ResidentWorstCorpusFile(benchmark::State& state)
+{
+    ScratchFolder scratch("tarno-resident-corpus");
+    const fs::path out = scratch.Path() / "written.eds";
+    const fs::path report = scratch.Path() / "resident.txt";
+    double worst = -1;
+    fs::path worstFile;
+    Resident worstResident;
+    for (auto _ : state) {
+        for (const fs::path& in : CorpusFiles()) {
+            const Resident resident = RoundTripResident(in, out, report);
+            if (resident.peak < 0 || resident.own < 0) {
+                state.SkipWithError("eds-roundtrip did not run");
+                return;
+            }
+            const double times = static_cast<double>(resident.peak - resident.own) / static_cast<double>(fs::file_size(in)) * 1024.0;
+            if (times > worst) {
+                worst = times;
+                worstFile = in;
+                worstResident = resident;
+            }
+        }
+    }
+    if (worstFile.empty()) {
+        state.SkipWithError("no corpus file");
+        return;
+    }
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(worstFile)) / 1e6;
+    state.counters["own_MiB"] = static_cast<double>(worstResident.own) / 1024.0;
+    state.counters["above_MiB"] = static_cast<double>(worstResident.peak - worstResident.own) / 1024.0;
+    state.counters["times_file"] = worst;
+    state.counters["code_MiB"] = static_cast<double>(worstResident.code) / 1024.0;
+    state.counters["heap_end_MiB"] = static_cast<double>(worstResident.heapAtEnd) / 1024.0;
+    state.SetLabel(worstFile.filename().string());
+}
+BENCHMARK(BM_ResidentWorstCorpusFile)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -20,9 +20,10 @@
 #include <optional>
 #include <string>
 
-// Whether each iteration runs in the pages of the one before (warm) or in memory the heap takes
-// fresh from the system, as the first open of a program does (see FreshMemory.h).
-enum class Pages { Warm, Fresh };
+// Whether each iteration runs in the pages of the one before (warm), in memory the heap takes
+// fresh from the system, as the first open of a program does, or in the heap as the editor
+// sets it up, in large pages (see FreshMemory.h).
+enum class Pages { Warm, Fresh, Editor };
 
 // The section of kind must hold at least minimumEntries entries after each load. fresh_MiB: the
 // fresh memory an iteration faulted in.
@@ -33,6 +34,9 @@ inline void SectionReadCheckWrite(benchmark::State& state, const std::string& te
     SilentHost host;
     host.logDirectory = logFolder.String();
     std::optional<FreshMemory> fresh;
+    std::optional<EditorMemory> editor;
+    if (pages == Pages::Editor)
+        editor.emplace();
     if (pages == Pages::Fresh) {
         fresh.emplace();
         fresh->Now();

@@ -1,5 +1,6 @@
 #include "model/ContentHash.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -8,10 +9,12 @@ constexpr uint64_t kMultipliers[2] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Fu
 
 uint64_t Word(const unsigned char* bytes)
 {
-    // The bytes in the order they stand, whatever the machine's own order.
+    // The bytes in the order they stand (the first the lowest), whatever the machine's own
+    // order: one load, not eight.
     uint64_t word = 0;
-    for (int i = 7; i >= 0; --i)
-        word = (word << 8) | bytes[i];
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
     return word;
 }
 

@@ -24,11 +24,21 @@ bool ParseComplexDataInto(std::string_view text, bool unicodeNoteOff, Host& host
 // unreadable. Repairs and problems are told through host, each message behind prefix.
 std::unique_ptr<EDSSTRINGIData> ReadSTRINGIValue(std::string_view text, const MessageHead& prefix, Host& host);
 
+// The value of a STRINGI text written plainly, as a writer writes one without comments: in
+// braces its count and each language as a brace group of quoted language code, structure,
+// character set and quoted string, in printable ASCII without blanks between the fields,
+// comments, escapes or line breaks. Null for any other text; such a text has nothing to repair,
+// and reads as the scanner reads it.
+std::unique_ptr<EDSSTRINGIData> ReadPlainSTRINGIValue(std::string_view text);
+
 // ReadSTRINGIValue for a reader of many values: the field lists a value is split into are kept
 // for the next value, with their room.
 class STRINGIValueReader {
 public:
+    // A plain value at once, any other through the scanner.
     std::unique_ptr<EDSSTRINGIData> Read(std::string_view text, const MessageHead& prefix, Host& host);
+    // Any value through the scanner, the fields and comments split apart as they stand.
+    std::unique_ptr<EDSSTRINGIData> ReadScanned(std::string_view text, const MessageHead& prefix, Host& host);
 
 private:
     EDSComplexDataFieldSets m_items;      // the count and the languages

@@ -13,7 +13,92 @@ namespace {
 
 constexpr int kFieldsPerLanguage = 4;
 
+// Reads a plainly written STRINGI text from its start: every character printable ASCII, no
+// blank between the fields, no comment, no escape and no line break.
+class PlainText {
+public:
+    explicit PlainText(std::string_view text) : m_text(text) {}
+
+    bool Take(char c)
+    {
+        if (m_pos >= m_text.size() || m_text[m_pos] != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+    // A quoted string without quotes inside, and without the characters that would make a
+    // scanner look twice (separators, braces, escapes, comments, ends): its text between the
+    // quotes.
+    bool Quoted(std::string& out)
+    {
+        if (!Take('"'))
+            return false;
+        const size_t start = m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != '"') {
+            if (!InQuotes(m_text[m_pos]))
+                return false;
+            ++m_pos;
+        }
+        if (m_pos >= m_text.size())
+            return false;
+        out.assign(m_text.substr(start, m_pos - start));
+        ++m_pos;
+        return true;
+    }
+    // A run of letters and digits (0xDA, 4, 12).
+    bool Word(std::string& out)
+    {
+        const size_t start = m_pos;
+        while (m_pos < m_text.size() && IsAlnum(m_text[m_pos]))
+            ++m_pos;
+        if (m_pos == start)
+            return false;
+        out.assign(m_text.substr(start, m_pos - start));
+        return true;
+    }
+    bool AtEnd() const { return m_pos == m_text.size(); }
+
+private:
+    static bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+    static bool InQuotes(char c)
+    {
+        return c >= ' ' && c <= '~' && c != '\\' && c != '$' && c != ',' && c != ';' && c != '{' && c != '}';
+    }
+
+    std::string_view m_text;
+    size_t m_pos = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<EDSSTRINGIData> ReadPlainSTRINGIValue(std::string_view text)
+{
+    PlainText plain(text);
+    std::string count;
+    if (!plain.Take('{') || !plain.Word(count))
+        return nullptr;
+    bool ok = true;
+    NumberParsing::ParseUInt32(count, ok);
+    if (!ok)
+        return nullptr;
+    auto value = std::make_unique<EDSSTRINGIData>();
+    value->AddCount();
+    std::string code, structure, charset, string;
+    while (plain.Take(',')) {
+        if (!plain.Take('{') || !plain.Quoted(code) || !plain.Take(',') || !plain.Word(structure) ||
+            !plain.Take(',') || !plain.Word(charset) || !plain.Take(',') || !plain.Quoted(string) || !plain.Take('}'))
+            return nullptr;
+        value->AddLanguage();
+        const int language = value->GetLanguageCount();
+        value->SetLangField(4, language, std::move(code));
+        value->SetLangField(7, language, std::move(structure));
+        value->SetLangField(10, language, std::move(charset));
+        value->SetLangField(13, language, std::move(string));
+    }
+    if (value->GetLanguageCount() == 0 || !plain.Take('}') || !plain.AtEnd())
+        return nullptr;
+    return value;
+}
 
 std::unique_ptr<EDSSTRINGIData> Section::ReadStringI(const std::string& text, const std::string& prefix)
 {
@@ -26,6 +111,15 @@ std::unique_ptr<EDSSTRINGIData> ReadSTRINGIValue(std::string_view text, const Me
 }
 
 std::unique_ptr<EDSSTRINGIData> STRINGIValueReader::Read(std::string_view text, const MessageHead& prefix, Host& host)
+{
+    // Nearly every value of a file is written plainly, and reads so at a fraction of the cost.
+    if (std::unique_ptr<EDSSTRINGIData> plain = ReadPlainSTRINGIValue(text))
+        return plain;
+    return ReadScanned(text, prefix, host);
+}
+
+std::unique_ptr<EDSSTRINGIData> STRINGIValueReader::ReadScanned(std::string_view text, const MessageHead& prefix,
+                                                                Host& host)
 {
     EDSComplexDataFieldSets& items = m_items;
     if (!ParseComplexDataInto(text, false, host, items) || items.GetCount() == 0)

@@ -50,6 +50,18 @@ TEST(ContentHashTest, PiecesOfAnySizeHashAsTheWholeAndEveryByteCounts)
     EXPECT_NE(ContentHash::Of(""), ContentHash::Of(std::string(1, '\0')));
 }
 
+// A recovery file keeps the hash of its text: the hash of given bytes never changes from one
+// version of the program to the next.
+TEST(ContentHashTest, TheHashOfGivenBytesStaysAsItWas)
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += static_cast<char>('a' + i % 26);
+    EXPECT_EQ(ContentHash::Of(""), 0x3435581c5e7e2f59ull);
+    EXPECT_EQ(ContentHash::Of("[File]\r\n"), 0x83e86efa3aee1526ull);
+    EXPECT_EQ(ContentHash::Of(text), 0x075b92748bb179a6ull);
+}
+
 TEST(DiskStampTest, ASizeATimeOrTheBytesTellAChangeAndAMissingFileIsGone)
 {
     TempDir dir;

@@ -92,3 +92,61 @@ TEST(ReadStringITest, OneReaderReadsEachValueAsOnItsOwn)
     STRINGIValueReader reader;
     EXPECT_EQ(read(reader, texts[texts.size() - 2]).strings.size(), 30u);
 }
+
+// A value written plainly reads at once, to the very value the scanner makes of it; any text
+// with something to keep or repair (blanks, comments, escapes, other characters, a field too
+// many or too few, a broken group) is left to the scanner.
+TEST(ReadStringITest, PlainValueReadsAsTheScannerReadsIt)
+{
+    struct Case {
+        std::string text;
+        bool plain;
+    };
+    const std::vector<Case> cases = {
+        {"{1,{\"eng\",0xDA,4,\"Hello\"}}", true},
+        {"{2,{\"deu\",0xD0,4,\"Hallo Welt (heute)\"},{\"eng\",0xDA,4,\"Hello world\"}}", true},
+        {"{1,{\"\",0xDA,4,\"\"}}", true},
+        {"{0,{\"eng\",0xDA,4,\"Hello\"}}", true},
+        {"{3,{\"eng\",0xDA,4,\"Hello\"}}", true},
+        {"{1, {\"eng\", 0xDA, 4, \"Hello\"}}", false},
+        {"1,{\"eng\",0xDA,4,\"Hello\"}", false},
+        {" {1,{\"eng\",0xDA,4,\"Hello\"}}", false},
+        {"{1,{\"eng\",0xDA,4,\"Hello\"}} $ note", false},
+        {"{1,{\"eng\",0xDA,4,\"Say \\\"Hi\\\"\"}}", false},
+        {"{1,{\"eng\",0xDA,4,\"a,b\"}}", false},
+        {"{1,{\"eng\",0xDA,4,\"{b}\"}}", false},
+        {"{1,{\"deu\",0xD0,4,\"Gr\xc3\xbc\xc3\x9f\x65\"}}", false},
+        {"{1,{\"eng\",0xDA,4,\"Hel\r\nlo\"}}", false},
+        {"{1,{\"eng\",0xDA,4,Hello}}", false},
+        {"{1,{eng,0xDA,4,\"Hello\"}}", false},
+        {"{1,{\"eng\",0xDA,4,\"Hello\",5}}", false},
+        {"{1,{\"eng\",0xDA}}", false},
+        {"{1,{\"eng\",,4,\"Hello\"}}", false},
+        {"{x,{\"eng\",0xDA,4,\"Hello\"}}", false},
+        {"{1,{\"eng\",0xDA,4,\"Hello\"}", false},
+        {"{1,{\"eng\",0xDA,4,\"Hello\"}}}", false},
+        {"{1,}", false},
+        {"{1}", false},
+        {"{0,}", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<EDSSTRINGIData> plain = ReadPlainSTRINGIValue(c.text);
+        EXPECT_EQ(plain != nullptr, c.plain) << c.text;
+        RecordingHost host;
+        STRINGIValueReader reader;
+        std::unique_ptr<EDSSTRINGIData> scanned = reader.ReadScanned(c.text, MessageHead(kPrefix), host);
+        if (plain) {
+            ASSERT_NE(scanned, nullptr) << c.text;
+            EXPECT_EQ(plain->GetStrings(), scanned->GetStrings()) << c.text;
+            EXPECT_TRUE(host.BoxTexts().empty()) << c.text;
+        }
+        // Read gives what the scanner gives, whichever way it went, and tells the same.
+        RecordingHost readHost;
+        std::unique_ptr<EDSSTRINGIData> read = reader.Read(c.text, MessageHead(kPrefix), readHost);
+        EXPECT_EQ(read ? read->GetStrings() : std::vector<std::string>(),
+                  scanned ? scanned->GetStrings() : std::vector<std::string>())
+            << c.text;
+        EXPECT_EQ(readHost.BoxTexts(), host.BoxTexts()) << c.text;
+    }
+}

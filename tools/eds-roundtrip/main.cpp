@@ -5,6 +5,7 @@
 
 #include "ConsoleHost.h"
 #include "LoadAsOpened.h"
+#include "LoadEdsText.h"
 #include "ScratchFolder.h"
 #include "SilentHost.h"
 
@@ -204,6 +205,62 @@ int TimeFiles(const std::vector<std::string>& paths, int runs)
     return all ? kExitWritten : kExitFailed;
 }
 
+// A small file of the common sections, which the program loads, checks, writes and frees before
+// it measures its own resident memory (--resident).
+constexpr const char* kFirstFile = "[File]\r\n"
+                                   "        DescText = \"First\";\r\n"
+                                   "        CreateDate = 01-02-2020;\r\n"
+                                   "        CreateTime = 10:00:00;\r\n"
+                                   "        ModDate = 01-02-2020;\r\n"
+                                   "        ModTime = 10:00:00;\r\n"
+                                   "        Revision = 1.0;\r\n"
+                                   "[Device]\r\n"
+                                   "        VendCode = 1;\r\n"
+                                   "        VendName = \"Vendor\";\r\n"
+                                   "        ProdType = 12;\r\n"
+                                   "        ProdTypeStr = \"Adapter\";\r\n"
+                                   "        ProdCode = 1;\r\n"
+                                   "        MajRev = 1;\r\n"
+                                   "        MinRev = 1;\r\n"
+                                   "        ProdName = \"Product\";         $ the name\r\n"
+                                   "[Device Classification]\r\n"
+                                   "        Class1 = EtherNetIP;\r\n"
+                                   "[Port]\r\n"
+                                   "        Object_Name = \"Port Object\";\r\n"
+                                   "        Object_Class_Code = 0xF4;\r\n"
+                                   "        Port1 = TCP,\"Port A\",\"20 F5 24 01\",2,0x33;\r\n"
+                                   "[Params]\r\n"
+                                   "        Param1 =\r\n"
+                                   "                0,,,0x0000,0xC7,2,\"Speed\",\"rpm\",\"The speed\",\r\n"
+                                   "                0,100,10,,,,,,,,,0;\r\n"
+                                   "        Enum1 = 0,\"Off\",1,\"On\";\r\n"
+                                   "[Assembly]\r\n"
+                                   "        Assem1 = \"Input\",\"20 04 24 64 30 03\",2,0x0000,,,16,Param1;\r\n"
+                                   "[Connection Manager]\r\n"
+                                   "        Connection1 = 0x04010002,0x44640405,10000,,Assem1,10000,,Assem1,,,,,"
+                                   "\"Exclusive Owner\",\"\",\"20 04 24 01 2C 01 2C 01\";\r\n"
+                                   "[Internationalization]\r\n"
+                                   "        Param1 = {1,{\"deu\",0xD0,4,\"Drehzahl\"}},{1,{\"deu\",0xD0,4,\"U/min\"}},"
+                                   "{1,{\"deu\",0xD0,4,\"Die Drehzahl\"}};\r\n";
+
+// The first file's round trip, through a scratch folder as any file's: the code it runs, the
+// libraries it loads and the allocator's set-up are the program's own, as they are for a user
+// whose editor has opened and saved a file before.
+void RoundTripFirstFile()
+{
+    ScratchFolder scratch("eds-roundtrip-first");
+    if (scratch.Path().empty())
+        return;
+    const std::string in = (scratch.Path() / "first.eds").string();
+    const std::string out = (scratch.Path() / "written.eds").string();
+    {
+        FileReplacer file(in);
+        if (!file.Write(kFirstFile) || !file.Commit())
+            return;
+    }
+    RoundTrip(in, out);
+}
+
 // A line of /proc/self/status in KiB (VmRSS, VmHWM), or -1 where the system gives none.
 long StatusKiB(std::string_view name)
 {
@@ -254,8 +311,11 @@ int main(int argc, char** argv)
     }
     // The resident memory a round trip costs, as a user's machine counts it: the peak resident
     // set of this process, beside the program's own before the file (a getrusage of a child
-    // would count the memory of the program that started it).
+    // would count the memory of the program that started it). The program's own is its peak
+    // once it has opened, checked, saved and closed a small file of its own: the code of a
+    // round trip, the libraries and the allocator's set-up, which any file costs alike.
     if (args.size() == 3 && args[0] == "--resident") {
+        RoundTripFirstFile();
         const long own = StatusKiB("VmHWM");
         const long ownFile = StatusKiB("RssFile");
         const int result = RoundTrip(args[1], args[2]);
