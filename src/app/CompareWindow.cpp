@@ -171,14 +171,24 @@ CompareWindow* ShowComparison(CTARNODoc& doc, const std::string& otherText, cons
 CompareWindow* ShowComparison(CChildFrame& frame, const std::string& otherText, const std::string& otherName,
                               bool otherIsNew)
 {
-    // The text loaded last stays loaded, its written rows with it: comparing again with the
-    // same bytes (the file on disk, unchanged while the document changes) loads nothing.
+    // The text loaded last stays loaded, its written rows with it, until the window of the
+    // document compared closes: comparing again with the same bytes (the file on disk,
+    // unchanged while the document changes) loads nothing.
     static std::shared_ptr<LoadedText> last;
     static std::pair<size_t, size_t> lastKey;
+    static const QObject* lastFrame = nullptr;
     const std::pair<size_t, size_t> key{otherText.size(), std::hash<std::string_view>()(otherText)};
     std::shared_ptr<LoadedText> other = last && lastKey == key ? last : nullptr;
     if (!other) {
         last.reset();
+        if (lastFrame != &frame)
+            QObject::connect(&frame, &QObject::destroyed, [](QObject* gone) {
+                if (gone == lastFrame) {
+                    last.reset();
+                    lastFrame = nullptr;
+                }
+            });
+        lastFrame = &frame;
         other = std::make_shared<LoadedText>();
         if (!other->Load(otherText)) {
             std::string text = otherName + " could not be compared: it does not load.";

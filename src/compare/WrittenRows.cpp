@@ -57,8 +57,18 @@ constexpr size_t kKeptDocuments = 4;
 
 std::vector<KeptRows>& Kept()
 {
-    static std::vector<KeptRows> kept;
-    return kept;
+    // Never destroyed: a document that goes after the program's statics still drops its rows here.
+    static auto* kept = new std::vector<KeptRows>;
+    return *kept;
+}
+
+// The rows of document go when it does, not at the next search of another.
+std::shared_ptr<const char> LifetimeToken(const CTARNODoc& document)
+{
+    return std::shared_ptr<const char>(new char('\0'), [&document](const char* token) {
+        delete token;
+        std::erase_if(Kept(), [&](const KeptRows& rows) { return rows.doc == &document; });
+    });
 }
 
 }  // namespace
@@ -66,11 +76,11 @@ std::vector<KeptRows>& Kept()
 std::shared_ptr<const WrittenRows> CurrentWrittenRows(CTARNODoc& document)
 {
     std::vector<KeptRows>& kept = Kept();
-    // The rows of documents gone go with them.
+    // The rows of documents gone went with them; this is for a token dropped otherwise.
     std::erase_if(kept, [](const KeptRows& rows) { return rows.token.expired(); });
     auto mine = std::find_if(kept.begin(), kept.end(), [&](const KeptRows& rows) { return rows.doc == &document; });
     if (mine == kept.end()) {
-        auto token = std::make_shared<const char>('\0');
+        std::shared_ptr<const char> token = LifetimeToken(document);
         document.KeepText(token);
         kept.push_back({token, &document, 0, 0, nullptr});
         mine = kept.end() - 1;
