@@ -69,6 +69,8 @@ static void BM_SearchTextLargeEds(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        // A change: the rows kept for the document as it stood are not the rows of it now.
+        large.doc->CountUntoldChange();
         DocumentSearchText search;
         benchmark::DoNotOptimize(search.Read(*large.doc));
     }

@@ -8,6 +8,7 @@
 #include "ui/GuardedCall.h"
 #include "ui/TarnoDialog.h"
 #include "compare/ComparisonReport.h"
+#include "compare/WrittenRows.h"
 #include "document/CTARNODoc.h"
 #include "document/NewEDSParser.h"
 #include "model/Entry.h"
@@ -30,8 +31,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -167,15 +171,36 @@ CompareWindow* ShowComparison(CTARNODoc& doc, const std::string& otherText, cons
 CompareWindow* ShowComparison(CChildFrame& frame, const std::string& otherText, const std::string& otherName,
                               bool otherIsNew)
 {
-    LoadedText other;
-    if (!other.Load(otherText)) {
-        std::string text = otherName + " could not be compared: it does not load.";
-        if (!other.host.lastBox.empty())
-            text += "\n\n" + other.host.lastBox;
-        QMessageBox::warning(frame.window(), QString::fromLatin1(kAppTitle), ToUi(text));
-        return nullptr;
+    // The text loaded last stays loaded, its written rows with it, until the window of the
+    // document compared closes: comparing again with the same bytes (the file on disk,
+    // unchanged while the document changes) loads nothing.
+    static std::shared_ptr<LoadedText> last;
+    static std::pair<size_t, size_t> lastKey;
+    static const QObject* lastFrame = nullptr;
+    const std::pair<size_t, size_t> key{otherText.size(), std::hash<std::string_view>()(otherText)};
+    std::shared_ptr<LoadedText> other = last && lastKey == key ? last : nullptr;
+    if (!other) {
+        last.reset();
+        if (lastFrame != &frame)
+            QObject::connect(&frame, &QObject::destroyed, [](QObject* gone) {
+                if (gone == lastFrame) {
+                    last.reset();
+                    lastFrame = nullptr;
+                }
+            });
+        lastFrame = &frame;
+        other = std::make_shared<LoadedText>();
+        if (!other->Load(otherText)) {
+            std::string text = otherName + " could not be compared: it does not load.";
+            if (!other->host.lastBox.empty())
+                text += "\n\n" + other->host.lastBox;
+            QMessageBox::warning(frame.window(), QString::fromLatin1(kAppTitle), ToUi(text));
+            return nullptr;
+        }
+        last = other;
+        lastKey = key;
     }
-    return ShowComparison(frame, *other.doc, otherName, otherIsNew);
+    return ShowComparison(frame, *other->doc, otherName, otherIsNew);
 }
 
 CompareWindow* ShowComparison(CChildFrame& frame, CTARNODoc& other, const std::string& otherName, bool otherIsNew)
@@ -186,8 +211,12 @@ CompareWindow* ShowComparison(CChildFrame& frame, CTARNODoc& other, const std::s
     // What the form holds is part of the document compared.
     frame.CommitForm();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Each side as written for its state: one compared or searched before and unchanged since
+    // is not written again.
+    const std::shared_ptr<const WrittenRows> mine = CurrentWrittenRows(*doc);
+    const std::shared_ptr<const WrittenRows> theirs = CurrentWrittenRows(other);
     std::vector<Difference> differences =
-        otherIsNew ? CompareDocuments(*doc, other) : CompareDocuments(other, *doc);
+        otherIsNew ? CompareWrittenRows(*mine, *theirs) : CompareWrittenRows(*theirs, *mine);
     QApplication::restoreOverrideCursor();
     return Open(frame, std::move(differences), otherName, otherIsNew);
 }

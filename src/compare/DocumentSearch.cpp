@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <regex>
 
@@ -85,15 +86,25 @@ private:
         const size_t n = m_needle.size();
         const char lower = m_needle[0];
         const char upper = ToUpperAscii(lower);
-        for (size_t i = from; i + n <= text.size(); ++i) {
-            const char c = text[i];
-            if (c != lower && c != upper)
-                continue;
+        // Where the match may begin: the first letter in either case, looked for by memchr.
+        const char* const begin = text.data();
+        const char* const last = begin + text.size() - n;
+        for (const char* at = begin + from; at <= last; ++at) {
+            const size_t left = static_cast<size_t>(last - at) + 1;
+            auto* found = static_cast<const char*>(std::memchr(at, lower, left));
+            if (upper != lower) {
+                const size_t before = found ? static_cast<size_t>(found - at) : left;
+                if (auto* other = static_cast<const char*>(std::memchr(at, upper, before)))
+                    found = other;
+            }
+            if (!found)
+                break;
+            at = found;
             size_t k = 1;
-            while (k < n && ToLowerAscii(text[i + k]) == m_needle[k])
+            while (k < n && ToLowerAscii(at[k]) == m_needle[k])
                 ++k;
             if (k == n)
-                return i;
+                return static_cast<size_t>(at - begin);
         }
         return std::string_view::npos;
     }
@@ -291,8 +302,8 @@ std::string HitPlaceText(const SearchHit& hit)
 
 bool DocumentSearchText::Read(CTARNODoc& doc)
 {
-    m_rows = std::make_unique<WrittenRows>();
-    if (m_rows->Read(doc))
+    m_rows = CurrentWrittenRows(doc);
+    if (m_rows->read)
         return true;
     m_rows.reset();
     // A document without sections writes nothing, which is nothing to read back: it holds

@@ -5,9 +5,10 @@
 // keeps the text it stands in, so that a list can show the match with its surroundings and a
 // window can select it in the control that shows the field.
 //
-// The document is written in the normalised layout and read back once (DocumentSearchText); each
-// search then walks those rows. Both cost time linear in the document's size; a search as the
-// user types repeats only the walk.
+// The document is written in the normalised layout and read back once for each state of it
+// (CurrentWrittenRows); each search then walks those rows. Both cost time linear in the
+// document's size; a search as the user types, and any search of a document unchanged since,
+// repeats only the walk.
 
 #include "compare/EntryFields.h"
 #include "compare/WrittenRows.h"
@@ -90,14 +91,15 @@ std::string HitPlaceText(const SearchHit& hit);
 // The written document, kept to be searched again and again.
 class DocumentSearchText {
 public:
-    // Writes doc and reads it back; false when the written text could not be read.
+    // The rows of doc as it stands (CurrentWrittenRows); false when the written text could not be
+    // read.
     bool Read(CTARNODoc& doc);
     // The hits in file order; an empty text finds nothing.
     SearchResult Find(const SearchOptions& options) const;
 
 private:
-    std::unique_ptr<WrittenRows> m_rows;
+    std::shared_ptr<const WrittenRows> m_rows;
 };
 
-// Reads doc and searches it once.
+// Searches doc as it stands.
 SearchResult SearchDocument(CTARNODoc& doc, const SearchOptions& options);

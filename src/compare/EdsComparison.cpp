@@ -596,8 +596,8 @@ public:
             return;
         }
         m_section = SectionName(newRows, *pair.newSection);
-        Comment({m_section, {}, 0, {}}, oldRows.Text(pair.oldSection->before), newRows.Text(pair.newSection->before));
-        Comment({m_section, {}, 0, {}}, oldRows.Text(pair.oldSection->after), newRows.Text(pair.newSection->after));
+        Comment(m_section, {}, 0, oldRows.Text(pair.oldSection->before), newRows.Text(pair.newSection->before));
+        Comment(m_section, {}, 0, oldRows.Text(pair.oldSection->after), newRows.Text(pair.newSection->after));
         for (const EntryInfo& old : pair.oldEntries) {
             if (old.match == kNone) {
                 Difference& d = Add(DifferenceKind::Removed, {m_section, std::string(old.keyword), 0, {}});
@@ -622,7 +622,7 @@ public:
 
     void EndComment()
     {
-        Comment({{}, {}, 0, {}}, m_old.Rows().EndComment(), m_new.Rows().EndComment());
+        Comment({}, {}, 0, m_old.Rows().EndComment(), m_new.Rows().EndComment());
     }
 
 private:
@@ -645,8 +645,8 @@ private:
         };
         const auto& oldComments = oldRows.CommentsOf(*old.row);
         const auto& newComments = newRows.CommentsOf(*now.row);
-        Comment({m_section, keyword, 0, {}}, oldRows.Text(oldComments.before), newRows.Text(newComments.before));
-        Comment({m_section, keyword, 0, {}}, oldRows.Text(oldComments.after), newRows.Text(newComments.after));
+        Comment(m_section, keyword, 0, oldRows.Text(oldComments.before), newRows.Text(newComments.before));
+        Comment(m_section, keyword, 0, oldRows.Text(oldComments.after), newRows.Text(newComments.after));
         auto a = oldRows.FieldsOf(*old.row);
         auto b = newRows.FieldsOf(*now.row);
         const size_t count = std::max(a.size(), b.size());
@@ -671,10 +671,10 @@ private:
                 continue;
             const auto& oc = i < a.size() ? oldRows.CommentsOf(a[i]) : EmptyComments();
             const auto& nc = i < b.size() ? newRows.CommentsOf(b[i]) : EmptyComments();
-            Comment({m_section, keyword, index, {}}, oldRows.Text(oc.before), newRows.Text(nc.before), [&] {
+            Comment(m_section, keyword, index, oldRows.Text(oc.before), newRows.Text(nc.before), [&] {
                 return label(index, only);
             });
-            Comment({m_section, keyword, index, {}}, oldRows.Text(oc.after), newRows.Text(nc.after), [&] {
+            Comment(m_section, keyword, index, oldRows.Text(oc.after), newRows.Text(nc.after), [&] {
                 return label(index, only);
             });
         }
@@ -704,17 +704,21 @@ private:
         return mapped == y || FieldValuesEqual(mapped, y, kind);
     }
 
-    void Comment(FieldAddress place, std::string_view oldText, std::string_view newText)
+    // The comments of the item at section, keyword and field (its address is made only for a
+    // difference: most comments are equal).
+    void Comment(std::string_view section, std::string_view keyword, int field, std::string_view oldText,
+                 std::string_view newText)
     {
-        Comment(std::move(place), oldText, newText, [] { return std::string(); });
+        Comment(section, keyword, field, oldText, newText, [] { return std::string(); });
     }
     template <class Label>
-    void Comment(FieldAddress place, std::string_view oldText, std::string_view newText, Label label)
+    void Comment(std::string_view section, std::string_view keyword, int field, std::string_view oldText,
+                 std::string_view newText, Label label)
     {
         if (!m_options.comments || oldText == newText || CommentKey(oldText) == CommentKey(newText))
             return;
-        place.name = label();
-        Difference& d = Add(DifferenceKind::Changed, std::move(place));
+        Difference& d =
+            Add(DifferenceKind::Changed, {std::string(section), std::string(keyword), field, label()});
         d.comment = true;
         d.oldText = WithoutEndingBreaks(oldText);
         d.newText = WithoutEndingBreaks(newText);
@@ -802,8 +806,14 @@ std::vector<Difference> CompareDocuments(CTARNODoc& oldDoc, CTARNODoc& newDoc, c
     auto newSide = std::make_unique<WrittenRows>();
     oldSide->Read(oldDoc);
     newSide->Read(newDoc);
-    const EDSRows& oldRows = oldSide->Rows();
-    const EDSRows& newRows = newSide->Rows();
+    return CompareWrittenRows(*oldSide, *newSide, options);
+}
+
+std::vector<Difference> CompareWrittenRows(const WrittenRows& oldSide, const WrittenRows& newSide,
+                                           const CompareOptions& options)
+{
+    const EDSRows& oldRows = oldSide.Rows();
+    const EDSRows& newRows = newSide.Rows();
 
     // Sections by name; row 0 (what stands before the first header) holds nothing written.
     std::vector<SectionPair> pairs;
@@ -838,13 +848,13 @@ std::vector<Difference> CompareDocuments(CTARNODoc& oldDoc, CTARNODoc& newDoc, c
         pair.newEntries = EntriesOf(newRows, *pair.newSection);
         const std::string section = SectionName(newRows, *pair.newSection);
         auto nameFieldOf = [&](std::string_view keyword) {
-            return EntryFields::NameFieldOf(EntryFields::FormOf(*newSide->doc, section, keyword), keyword);
+            return EntryFields::NameFieldOf(EntryFields::FormOf(*newSide.doc, section, keyword), keyword);
         };
         MatchEntries(oldRows, newRows, pair, renames, nameFieldOf);
     }
 
     std::vector<Difference> differences;
-    Reporter reporter(*oldSide, *newSide, renames, options, differences);
+    Reporter reporter(oldSide, newSide, renames, options, differences);
     for (const SectionPair& pair : pairs)
         reporter.Section(pair);
     reporter.EndComment();

@@ -20,6 +20,7 @@
 #include <vector>
 
 class CTARNODoc;
+struct WrittenRows;
 
 enum class DifferenceKind { Added, Removed, Changed, Renumbered };
 
@@ -51,6 +52,9 @@ struct CompareOptions {
 // the sections only the new one has), entries in the order of their files. The documents are
 // written without a word to their hosts, and nothing of them changes.
 std::vector<Difference> CompareDocuments(CTARNODoc& oldDoc, CTARNODoc& newDoc, const CompareOptions& options = {});
+// The same for the two documents as written already (see WrittenRows, CurrentWrittenRows).
+std::vector<Difference> CompareWrittenRows(const WrittenRows& oldSide, const WrittenRows& newSide,
+                                           const CompareOptions& options = {});
 
 // The word of a kind: "added", "removed", "changed", "renumbered".
 std::string_view DifferenceKindWord(DifferenceKind kind);

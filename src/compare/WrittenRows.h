@@ -4,12 +4,14 @@
 // and what searches one both walk these rows, so that a field is named and found as it is saved.
 //
 // Writing and reading cost time linear in the document's size; nothing of the document changes
-// and its host hears nothing.
+// and its host hears nothing. CurrentWrittenRows keeps the rows of a document while it stays as
+// it is, so that the searches and comparisons of one state of it write and read it once.
 
 #include "document/EDSRows.h"
 #include "document/NewEDSParser.h"
 #include "model/Host.h"
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -34,10 +36,19 @@ struct WrittenRows {
     WrittenRowsHost host;
     NewEDSParser parser{host};
     CTARNODoc* doc = nullptr;
+    // Whether the written text was read back (Read's answer).
+    bool read = false;
 
-    bool Read(CTARNODoc& document);
+    // sizeHint: about how large the written text will be, where known.
+    bool Read(CTARNODoc& document, size_t sizeHint = 0);
     const EDSRows& Rows() const { return parser.GetRows(); }
 };
+
+// The rows of document as it stands, written and read once and shared by whoever searches or
+// compares it until it changes: an edit, an undo or a redo, a load or a save, a change outside
+// the history, and a form's edit under way (whose keys change it without a count) each make
+// them again. Never null; see WrittenRows::read. Call it on the window's thread only.
+std::shared_ptr<const WrittenRows> CurrentWrittenRows(CTARNODoc& document);
 
 // The name of section as the places of a document name it: without its brackets ("Params");
 // empty for the part before the first header.

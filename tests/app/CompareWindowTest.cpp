@@ -10,6 +10,7 @@
 #include "app/AppDocumentHost.h"
 #include "app/CommandIds.h"
 #include "compare/ComparisonReport.h"
+#include "document/EditStep.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
 #include "sections/identity/ui/DeviceForm.h"
@@ -31,6 +32,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -396,6 +398,52 @@ TEST_F(CompareWindowTest, CompareWithOffersTheFileOnDiskAndTheOtherDocuments)
     ASSERT_TRUE(window);
     EXPECT_EQ(Rows(*window->Tree()), (std::vector<std::string>{"[Params]", "  Param1", "    Default Value | changed | 20 | 25"}));
     EXPECT_EQ(FromUi(window->windowTitle()), "Compare: new.eds with new.eds on disk");
+}
+
+// Comparing again reads nothing again while neither side changed, and follows each side that did:
+// an edit, its undo and redo, and the file on disk written anew.
+TEST_F(CompareWindowTest, CompareWithTheFileOnDiskFollowsEachChangeOfEitherSide)
+{
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+    WriteBytes(path, ReadBytes(kPair + "new.eds"));
+    frame = Open(path);
+    ASSERT_TRUE(frame);
+    CTARNODoc& doc = *frame->GetDocument();
+    auto* param = dynamic_cast<ParamEntry*>(doc.FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"));
+    ASSERT_TRUE(param);
+    CompareChoice onDisk;
+    onDisk.kind = CompareChoice::Kind::FileOnDisk;
+    auto compare = [&] {
+        CompareWindow* window = CompareWithChoice(*frame, onDisk);
+        if (!window)
+            return std::vector<std::string>{"no window"};
+        std::vector<std::string> rows = Rows(*window->Tree());
+        delete window;
+        return rows;
+    };
+    {
+        EditStep step(doc, "Default Value");
+        step.Touch(*param);
+        param->SetField(PF_DefaultValue, "25");
+        ASSERT_TRUE(step.Commit());
+    }
+    const std::vector<std::string> edited = {"[Params]", "  Param1", "    Default Value | changed | 20 | 25"};
+    EXPECT_EQ(compare(), edited);
+    EXPECT_EQ(compare(), edited);
+    frame->Undo();
+    EXPECT_EQ(compare(), std::vector<std::string>{});
+    frame->Redo();
+    EXPECT_EQ(compare(), edited);
+    // Another program writes the file: the same size, other bytes.
+    std::string rewritten = ReadBytes(path);
+    const size_t at = rewritten.find("ProdName = \"");
+    ASSERT_NE(at, std::string::npos);
+    rewritten[at + 12] = rewritten[at + 12] == 'X' ? 'Y' : 'X';
+    WriteBytes(path, rewritten);
+    const std::vector<std::string> rows = compare();
+    EXPECT_EQ(rows.size(), edited.size() + 3) << ::testing::PrintToString(rows);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), edited.back()), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "  ProdName"), rows.end());
 }
 
 TEST_F(CompareWindowTest, ATextThatDoesNotLoadOpensNoWindowAndSaysSo)

@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -207,11 +208,6 @@ TEST_F(ReplaceTest, ReplaceAllIsOneStepAndChangesOnlyTheValuesTheFormsTake)
 TEST_F(ReplaceTest, ReplaceAllWithoutTheFormsGivesWhatTypingIntoEachFormGives)
 {
     ShowMainWindow();
-    CChildFrame* frame = Open(DataFile("guide-valve.eds"));
-    ASSERT_TRUE(frame);
-    FindBar* bar = OpenReplace(*frame);
-    ASSERT_TRUE(bar);
-    EditHistory& history = frame->GetDocument()->History();
     struct Outcome {
         int replaced = 0;
         std::string summary;
@@ -220,6 +216,8 @@ TEST_F(ReplaceTest, ReplaceAllWithoutTheFormsGivesWhatTypingIntoEachFormGives)
         std::string undoLabel;
         int steps = 0;
         EDSItem* shown = nullptr;
+        // Every label of the document's tree, as the user reads them.
+        std::vector<std::string> tree;
     };
     struct Case {
         const char* what;
@@ -227,7 +225,11 @@ TEST_F(ReplaceTest, ReplaceAllWithoutTheFormsGivesWhatTypingIntoEachFormGives)
         const char* replacement;
         int places;  // the index of the places box: 0 everywhere, 2 values
         bool unshown;  // some value is written without its form
-    } const cases[] = {
+    };
+    struct File {
+        std::string path;
+        std::vector<Case> cases;
+    } const files[] = {{DataFile("guide-valve.eds"), {
         {"help strings", "the ", "THE ", 2, true},
         // Another field of the item gone to before: typed into the form shown.
         {"names and help strings", "[Vv]alve", "Gate", 2, false},
@@ -237,43 +239,55 @@ TEST_F(ReplaceTest, ReplaceAllWithoutTheFormsGivesWhatTypingIntoEachFormGives)
         {"quotes typed into strings", "cycles|kPa|ms", "\"$&\"", 2, true},
         {"a comment before values", "supply|valves", "SUPPLY", 0, true},
         {"a marked field is not replaced", "Module", "10", 2, false},
-    };
-    const std::string original = Saved(*frame);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Set(*bar, c.find, c.replacement, true);
-        bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId))->setCurrentIndex(c.places);
-        auto replaceAll = [&](bool formByForm) {
-            bar->SetReplaceFormByForm(formByForm);
-            Outcome outcome;
-            outcome.replaced = bar->ReplaceAll();
-            outcome.summary = bar->ReplaceSummary();
-            for (const FindBar::Refusal& refusal : bar->Refusals())
-                outcome.refusals.push_back(fmt::format("{} {} {}: {}", refusal.hit.place.keyword,
-                                                       refusal.hit.place.field, refusal.hit.place.name,
-                                                       refusal.reason));
-            outcome.bytes = Saved(*frame);
-            outcome.undoLabel = history.UndoLabel();
-            outcome.steps = history.Count();
-            outcome.shown = frame->GetFormItem();
-            if (outcome.replaced > 0)
-                app.OnCommand(CommandId::EditUndo);
-            EXPECT_EQ(Saved(*frame), original);
-            return outcome;
-        };
-        const Outcome oneByOne = replaceAll(true);
-        EXPECT_EQ(bar->ReplacedUnshown(), 0);
-        const Outcome onePass = replaceAll(false);
-        EXPECT_EQ(bar->ReplacedUnshown() > 0, c.unshown);
-        EXPECT_EQ(onePass.replaced, oneByOne.replaced);
-        EXPECT_EQ(onePass.summary, oneByOne.summary);
-        EXPECT_EQ(onePass.refusals, oneByOne.refusals);
-        EXPECT_EQ(onePass.bytes, oneByOne.bytes);
-        EXPECT_EQ(onePass.undoLabel, oneByOne.undoLabel);
-        EXPECT_EQ(onePass.steps, oneByOne.steps);
-        EXPECT_EQ(onePass.shown, oneByOne.shown);
-        if (c.unshown) {
-            EXPECT_NE(onePass.bytes, original);
+    }}, {CorpusFile("SerafinTech__node-st-eds-parse__SIOL-EI8B_STRIDE_IO-Link_Basic_DIO8_IOL8_AB_Rev1_6.eds"), {
+        {"group names", "IOL Port", "IO-Link Port", 2, true},
+    }}};
+    for (const File& file : files) {
+        CChildFrame* frame = Open(file.path);
+        ASSERT_TRUE(frame);
+        FindBar* bar = OpenReplace(*frame);
+        ASSERT_TRUE(bar);
+        EditHistory& history = frame->GetDocument()->History();
+        const std::string original = Saved(*frame);
+        for (const Case& c : file.cases) {
+            SCOPED_TRACE(c.what);
+            Set(*bar, c.find, c.replacement, true);
+            bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId))->setCurrentIndex(c.places);
+            auto replaceAll = [&](bool formByForm) {
+                bar->SetReplaceFormByForm(formByForm);
+                Outcome outcome;
+                outcome.replaced = bar->ReplaceAll();
+                outcome.summary = bar->ReplaceSummary();
+                for (const FindBar::Refusal& refusal : bar->Refusals())
+                    outcome.refusals.push_back(fmt::format("{} {} {}: {}", refusal.hit.place.keyword,
+                                                           refusal.hit.place.field, refusal.hit.place.name,
+                                                           refusal.reason));
+                outcome.bytes = Saved(*frame);
+                outcome.undoLabel = history.UndoLabel();
+                outcome.steps = history.Count();
+                outcome.shown = frame->GetFormItem();
+                for (QTreeWidgetItemIterator it(frame->GetTreePane()); *it; ++it)
+                    outcome.tree.push_back(FromUi((*it)->text(0)));
+                if (outcome.replaced > 0)
+                    app.OnCommand(CommandId::EditUndo);
+                EXPECT_EQ(Saved(*frame), original);
+                return outcome;
+            };
+            const Outcome oneByOne = replaceAll(true);
+            EXPECT_EQ(bar->ReplacedUnshown(), 0);
+            const Outcome onePass = replaceAll(false);
+            EXPECT_EQ(bar->ReplacedUnshown() > 0, c.unshown);
+            EXPECT_EQ(onePass.replaced, oneByOne.replaced);
+            EXPECT_EQ(onePass.summary, oneByOne.summary);
+            EXPECT_EQ(onePass.refusals, oneByOne.refusals);
+            EXPECT_EQ(onePass.bytes, oneByOne.bytes);
+            EXPECT_EQ(onePass.undoLabel, oneByOne.undoLabel);
+            EXPECT_EQ(onePass.steps, oneByOne.steps);
+            EXPECT_EQ(onePass.shown, oneByOne.shown);
+            EXPECT_EQ(onePass.tree, oneByOne.tree);
+            if (c.unshown) {
+                EXPECT_NE(onePass.bytes, original);
+            }
         }
     }
 }

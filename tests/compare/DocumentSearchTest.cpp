@@ -3,12 +3,18 @@
 // own address.
 
 #include "compare/DocumentSearch.h"
+#include "compare/EdsComparison.h"
 #include "compare/WrittenRows.h"
+#include "document/EditHistory.h"
+#include "document/EditStep.h"
+#include "sections/params/ParamEntry.h"
 #include "support/CorpusFiles.h"
 #include "support/EdsFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -142,6 +148,58 @@ TEST(DocumentSearch, EmptyTextAndEmptyDocumentFindNothing)
     EXPECT_TRUE(empty.error.empty());
     EXPECT_TRUE(empty.hits.empty());
     EXPECT_TRUE(DocumentSearchText().Find(Options("File")).hits.empty());
+}
+
+// The rows a search walks are kept while the document stays as it is: every way it changes is
+// seen by the next search and the next comparison, and two documents never share theirs.
+TEST(DocumentSearch, EachChangeIsSeenByTheNextSearch)
+{
+    OpenedEds opened(kEds);
+    OpenedEds other(kEds);
+    ASSERT_TRUE(opened.doc && other.doc);
+    CTARNODoc& doc = *opened.doc;
+    auto param = [&](int n) {
+        return dynamic_cast<ParamEntry*>(opened.Get(kSectionKindParams)->FindEntry(EntryKindValue(EK_Normal), n));
+    };
+    ASSERT_TRUE(param(1) && param(2));
+    auto rename = [&](int n, const std::string& name) {
+        EditStep step(doc, "Parameter Name");
+        step.Touch(*param(n));
+        param(n)->SetField(PF_ParameterName, name);
+        return step.Commit();
+    };
+    auto hits = [](CTARNODoc& searched, const std::string& text) {
+        return SearchDocument(searched, Options(text, kSearchValues)).hits.size();
+    };
+    const std::vector<std::pair<std::string, std::function<bool()>>> acts = {
+        {"an edit", [&] { return rename(1, "Quick"); }},
+        {"its undo", [&] { return doc.History().Undo(); }},
+        {"its redo", [&] { return doc.History().Redo(); }},
+        // A form's edit under way changes the item at each key, with no step yet.
+        {"a pending edit", [&] {
+             doc.History().NotePendingEdit();
+             param(2)->SetField(PF_ParameterName, "Quicker");
+             return true;
+         }},
+        {"a further key of it", [&] {
+             param(2)->SetField(PF_ParameterName, "Speedy_rpm");
+             return true;
+         }},
+    };
+    // Hits of "Speedy" and of "Quick", and differences from the other document, after each act.
+    const std::vector<std::array<size_t, 3>> expected = {{1, 1, 1}, {1, 0, 0}, {1, 1, 1}, {0, 2, 2}, {1, 1, 1}};
+    ASSERT_EQ(hits(doc, "Speedy"), 1u);
+    ASSERT_EQ(hits(doc, "Quick"), 0u);
+    for (size_t i = 0; i < acts.size(); ++i) {
+        SCOPED_TRACE(acts[i].first);
+        ASSERT_TRUE(acts[i].second());
+        EXPECT_EQ(hits(doc, "Speedy"), expected[i][0]);
+        EXPECT_EQ(hits(doc, "Quick"), expected[i][1]);
+        EXPECT_EQ(CompareWrittenRows(*CurrentWrittenRows(*other.doc), *CurrentWrittenRows(doc)).size(), expected[i][2]);
+        // The other document, alike at first, stays as it was.
+        EXPECT_EQ(hits(*other.doc, "Speedy"), 1u);
+        EXPECT_EQ(hits(*other.doc, "Quick"), 0u);
+    }
 }
 
 TEST(DocumentSearch, HitsKeepTheWholeTextAndTheMatchInIt)

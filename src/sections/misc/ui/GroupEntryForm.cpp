@@ -272,9 +272,20 @@ void GroupEntryForm::resizeEvent(QResizeEvent* event)
 
 void GroupEntryForm::OnRowEdited(int id)
 {
+    if (GroupEntry* group = EditedItem())
+        ItemAfterRowEdit(*group, id);
+}
+
+bool GroupEntryForm::RowEditableOnItem(const EDSItem&, int id) const
+{
+    // The name changes the group and its label in the tree, nothing else.
+    return id == kNameId;
+}
+
+void GroupEntryForm::ItemAfterRowEdit(EDSItem& item, int id)
+{
     if (id == kNameId)
-        if (GroupEntry* group = EditedItem())
-            Services().RelabelEntry(*group);
+        Services().RelabelEntry(static_cast<GroupEntry&>(item));
 }
 
 void GroupEntryForm::MembersChanged()
