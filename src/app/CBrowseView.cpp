@@ -77,8 +77,11 @@ QIcon PaintImage(const ImageLook& look)
 // the image are kept as members and answered as the node's data.
 class EntryNode final : public QTreeWidgetItem {
 public:
+    // The node's type, so that a node is known for one without a cast.
+    static constexpr int kType = QTreeWidgetItem::UserType + 1;
+
     EntryNode(Entry& entry, int image, bool descriptiveNames)
-        : m_entry(entry), m_image(image), m_descriptiveNames(descriptiveNames)
+        : QTreeWidgetItem(kType), m_entry(entry), m_image(image), m_descriptiveNames(descriptiveNames)
     {
     }
 
@@ -142,7 +145,7 @@ private:
 // width of the pane at once.
 bool UnseenNodeFollows(QTreeWidgetItem& node, const Entry& entry, bool descriptive)
 {
-    auto* unseen = dynamic_cast<EntryNode*>(&node);
+    auto* unseen = node.type() == EntryNode::kType ? static_cast<EntryNode*>(&node) : nullptr;
     if (!unseen || !unseen->Unseen() || unseen->Descriptive() != descriptive || !node.parent() ||
         node.parent()->isExpanded())
         return false;
@@ -577,14 +580,16 @@ void CBrowseView::FollowChange(const DocumentChange& change)
     std::vector<Section*> sorts;
     std::unordered_set<const Section*> sorted;
     const bool descriptive = DescriptiveNames();
+    // The section of the node last looked at: thousands of changed entries share a few.
+    QTreeWidgetItem* lastParent = nullptr;
+    Section* lastSection = nullptr;
     for (EDSItem* item : change.changed) {
-        if (auto* section = dynamic_cast<Section*>(item)) {
-            RelabelSectionNode(*section);
+        auto* entry = dynamic_cast<Entry*>(item);
+        if (!entry) {
+            if (auto* section = dynamic_cast<Section*>(item))
+                RelabelSectionNode(*section);
             continue;
         }
-        auto* entry = dynamic_cast<Entry*>(item);
-        if (!entry)
-            continue;
         QTreeWidgetItem* node = NodeOf(*entry);
         const bool shown = IsEntryShownInTree(*entry, m_doc);
         if (!node || !shown) {
@@ -603,9 +608,12 @@ void CBrowseView::FollowChange(const DocumentChange& change)
                 node->setIcon(0, Image(TreeImageIndex(*entry)));
             }
         }
-        if (auto* section = dynamic_cast<Section*>(ItemOf(node->parent()));
-            section && SortsByValues(*section) && sorted.insert(section).second)
-            sorts.push_back(section);
+        if (node->parent() != lastParent) {
+            lastParent = node->parent();
+            lastSection = dynamic_cast<Section*>(ItemOf(lastParent));
+        }
+        if (lastSection && SortsByValues(*lastSection) && sorted.insert(lastSection).second)
+            sorts.push_back(lastSection);
     }
     for (Section* section : lists)
         SyncEntryNodes(*section);
