@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -358,6 +359,23 @@ TEST_F(UndoUiTest, ManyTranslationsLeaveTheTreeAtOnceWithTheirParametersAndComeB
     Run(EditUndo);
     EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*intl)), translated);
     manyDoc->SetModifiedFlag(false);
+}
+
+TEST_F(UndoUiTest, DeleteOfTheSectionInFrontAnsweredNoLeavesItsListAsTheUserChoseIt)
+{
+    Select(params);
+    auto* list = frame->GetRightPane()->findChild<QTableWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->rowCount(), 2);
+    list->selectRow(2);
+    script.ThenBox(QMessageBox::No);
+    Run(DeleteItem);
+    EXPECT_EQ(doc->FindSection(kSectionKindParams, 0), params);
+    EXPECT_EQ(frame->GetFormItem(), params);
+    EXPECT_EQ(frame->GetRightPane()->findChild<QTableWidget*>(), list);
+    ASSERT_EQ(list->selectedItems().size(), list->columnCount());
+    EXPECT_EQ(list->selectedItems().front()->row(), 2);
+    EXPECT_FALSE(doc->History().CanUndo());
 }
 
 TEST_F(UndoUiTest, AnEntryRenumberedMovesToItsPlaceInTheTreeAndBackWithItsUndo)
