@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -76,8 +77,11 @@ QIcon PaintImage(const ImageLook& look)
 // the image are kept as members and answered as the node's data.
 class EntryNode final : public QTreeWidgetItem {
 public:
+    // The node's type, so that a node is known for one without a cast.
+    static constexpr int kType = QTreeWidgetItem::UserType + 1;
+
     EntryNode(Entry& entry, int image, bool descriptiveNames)
-        : m_entry(entry), m_image(image), m_descriptiveNames(descriptiveNames)
+        : QTreeWidgetItem(kType), m_entry(entry), m_image(image), m_descriptiveNames(descriptiveNames)
     {
     }
 
@@ -97,6 +101,7 @@ public:
             case Qt::DecorationRole:
                 if (m_iconSet)
                     break;
+                m_imageAsked = true;
                 return CBrowseView::Image(m_image);
             case Qt::UserRole:
                 return QVariant::fromValue(reinterpret_cast<quintptr>(static_cast<EDSItem*>(&m_entry)));
@@ -106,6 +111,13 @@ public:
         }
         return QTreeWidgetItem::data(column, role);
     }
+
+    // No view has asked for the label or the image yet: the node makes them from the entry as it
+    // is when one does, and a relabel has nothing to tell.
+    bool Descriptive() const { return m_descriptiveNames; }
+    bool Unseen() const { return !m_textSet && !m_iconSet && !m_labelMade && !m_imageAsked; }
+    // The image of an unseen node, for when it is first asked for.
+    void SetImage(int image) { m_image = image; }
 
     void setData(int column, int role, const QVariant& value) override
     {
@@ -123,8 +135,23 @@ private:
     bool m_textSet = false;
     bool m_iconSet = false;
     mutable bool m_labelMade = false;
+    mutable bool m_imageAsked = false;
     mutable QString m_label;
 };
+
+// Whether node is the node of entry, under a closed section, that no view has shown yet with the
+// names as they are: it makes its label from the entry when first shown, so a relabel passes it
+// by (its image follows the entry's kind). Under an open section its label is measured for the
+// width of the pane at once.
+bool UnseenNodeFollows(QTreeWidgetItem& node, const Entry& entry, bool descriptive)
+{
+    auto* unseen = node.type() == EntryNode::kType ? static_cast<EntryNode*>(&node) : nullptr;
+    if (!unseen || !unseen->Unseen() || unseen->Descriptive() != descriptive || !node.parent() ||
+        node.parent()->isExpanded())
+        return false;
+    unseen->SetImage(TreeImageIndex(entry));
+    return true;
+}
 
 }  // namespace
 
@@ -307,7 +334,8 @@ void CBrowseView::UpdateItemText(Section& section, bool withEntries)
     if (withEntries) {
         bool descriptive = DescriptiveNames();
         for (const auto& entry : section.m_entries)
-            if (QTreeWidgetItem* entryNode = NodeOf(*entry))
+            if (QTreeWidgetItem* entryNode = NodeOf(*entry);
+                entryNode && !UnseenNodeFollows(*entryNode, *entry, descriptive))
                 relabel(*entryNode, ToUi(TreeEntryLabel(*entry, descriptive)));
     }
     SortChildren(section);
@@ -376,6 +404,50 @@ void CBrowseView::DeleteItem(EDSItem& item)
     QSignalBlocker block(this);
     ForgetNodes(node);
     delete node;
+}
+
+void CBrowseView::DeleteEntryNodes(const std::vector<Entry*>& entries)
+{
+    // One by one, each node would be looked for among its siblings: a few go so, many at once
+    // leave their parent in one batch. The current node goes on its own, so that the tree puts
+    // the selection on its neighbour as after any delete.
+    std::unordered_map<QTreeWidgetItem*, std::unordered_set<const QTreeWidgetItem*>> leaving;
+    QTreeWidgetItem* current = currentItem();
+    for (Entry* entry : entries) {
+        QTreeWidgetItem* node = entry ? NodeOf(*entry) : nullptr;
+        if (!node)
+            continue;
+        if (node->parent() && node != current)
+            leaving[node->parent()].insert(node);
+        else
+            DeleteItem(*entry);
+    }
+    QSignalBlocker block(this);
+    for (auto& [parent, nodes] : leaving) {
+        if (nodes.size() <= kNodesPlacedOneByOne) {
+            for (const QTreeWidgetItem* node : nodes) {
+                auto* child = const_cast<QTreeWidgetItem*>(node);
+                ForgetNodes(child);
+                delete child;
+            }
+            continue;
+        }
+        setUpdatesEnabled(false);
+        QList<QTreeWidgetItem*> children = parent->takeChildren();
+        QList<QTreeWidgetItem*> kept;
+        kept.reserve(children.size() - static_cast<qsizetype>(nodes.size()));
+        for (QTreeWidgetItem* child : children)
+            if (nodes.count(child)) {
+                ForgetNodes(child);
+                delete child;
+            } else {
+                kept.append(child);
+            }
+        parent->addChildren(kept);
+        if (current && current->treeWidget() == this)
+            setCurrentItem(current);
+        setUpdatesEnabled(true);
+    }
 }
 
 void CBrowseView::RelabelSectionNode(Section& section)
@@ -508,14 +580,16 @@ void CBrowseView::FollowChange(const DocumentChange& change)
     std::vector<Section*> sorts;
     std::unordered_set<const Section*> sorted;
     const bool descriptive = DescriptiveNames();
+    // The section of the node last looked at: thousands of changed entries share a few.
+    QTreeWidgetItem* lastParent = nullptr;
+    Section* lastSection = nullptr;
     for (EDSItem* item : change.changed) {
-        if (auto* section = dynamic_cast<Section*>(item)) {
-            RelabelSectionNode(*section);
+        auto* entry = dynamic_cast<Entry*>(item);
+        if (!entry) {
+            if (auto* section = dynamic_cast<Section*>(item))
+                RelabelSectionNode(*section);
             continue;
         }
-        auto* entry = dynamic_cast<Entry*>(item);
-        if (!entry)
-            continue;
         QTreeWidgetItem* node = NodeOf(*entry);
         const bool shown = IsEntryShownInTree(*entry, m_doc);
         if (!node || !shown) {
@@ -527,14 +601,19 @@ void CBrowseView::FollowChange(const DocumentChange& change)
             continue;
         }
         // Each node set tells the view: a label is set only when it changed.
-        const QString label = ToUi(TreeEntryLabel(*entry, descriptive));
-        if (node->text(0) != label) {
-            node->setText(0, label);
-            node->setIcon(0, Image(TreeImageIndex(*entry)));
+        if (!UnseenNodeFollows(*node, *entry, descriptive)) {
+            const QString label = ToUi(TreeEntryLabel(*entry, descriptive));
+            if (node->text(0) != label) {
+                node->setText(0, label);
+                node->setIcon(0, Image(TreeImageIndex(*entry)));
+            }
         }
-        if (auto* section = dynamic_cast<Section*>(ItemOf(node->parent()));
-            section && SortsByValues(*section) && sorted.insert(section).second)
-            sorts.push_back(section);
+        if (node->parent() != lastParent) {
+            lastParent = node->parent();
+            lastSection = dynamic_cast<Section*>(ItemOf(lastParent));
+        }
+        if (lastSection && SortsByValues(*lastSection) && sorted.insert(lastSection).second)
+            sorts.push_back(lastSection);
     }
     for (Section* section : lists)
         SyncEntryNodes(*section);

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include <cstddef>
+#include <vector>
 
 class CTARNODoc;
 struct DocumentChange;
@@ -63,6 +64,8 @@ public:
     void SortChildren(Section& section);
     // Deletes the node of item (a section's with its children); the items forget their nodes.
     void DeleteItem(EDSItem& item);
+    // DeleteItem of each of entries: many nodes of one section leave it in one batch.
+    void DeleteEntryNodes(const std::vector<Entry*>& entries);
     // The entry nodes of section follow its list: the nodes of entries gone from it or no longer
     // shown go, entries without a node get one at their place, the order is the tree's; then the
     // section's node is relabelled. Costs a walk over the section's entries; only a section

@@ -293,6 +293,19 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
     return true;
 }
 
+bool CChildFrame::FrontItemForm(EDSItem* item)
+{
+    CGenericForm* form = GetFormPane();
+    if (m_bShowingForm || !m_pDocument || !item || !form || form->GetHintItem() != item ||
+        FormClassOf(item) != m_strFormClass)
+        return ShowItemForm(item, true);
+    // The form shows the item as it is: a long list is not filled again for an item about to go.
+    const bool left = LeaveForm();
+    if (EDSItem* shown = GetFormItem(); shown && m_pTree)
+        m_pTree->SelectItem(*shown);
+    return left;
+}
+
 QWidget* CChildFrame::TakeRightPane(QWidget* made)
 {
     QWidget* old = m_pFormScroll->takeWidget();
@@ -668,6 +681,15 @@ void CChildFrame::DeleteItem(EDSItem& item)
     // The item leaves the document, owned by a step of its history: tree and form let go of it
     // as of an item destroyed.
     OnItemDestroyed(&item);
+}
+
+void CChildFrame::DeleteEntries(const std::vector<Entry*>& entries)
+{
+    // As DeleteItem of each, with the nodes taken out of the tree at once.
+    if (m_pTree)
+        m_pTree->DeleteEntryNodes(entries);
+    for (Entry* entry : entries)
+        OnItemDestroyed(entry);
 }
 
 void CChildFrame::UpdateItemText(Section& section, bool withEntries)

@@ -60,6 +60,7 @@ public:
     // form still shows. A call made while another runs (the tree's selection change while the
     // node is selected from code) does nothing.
     bool ShowItemForm(EDSItem* item, bool validateLeaving) override;
+    bool FrontItemForm(EDSItem* item) override;
     // Puts a form of formClass into the right pane, keeping the splitter's sizes, and hands
     // it item when given.
     bool ReplaceView(std::string_view formClass, EDSItem* item);
@@ -140,6 +141,7 @@ public:
     void InsertSectionItem(Section& section) override;
     void InsertEntryItem(Entry& entry, Section& section) override;
     void DeleteItem(EDSItem& item) override;
+    void DeleteEntries(const std::vector<Entry*>& entries) override;
     void UpdateItemText(Section& section, bool withEntries) override;
     void UpdateEntryText(Entry& entry) override;
     void SortChildren(Section& section) override;

@@ -4,14 +4,15 @@
 // default (nothing happens, a dialog is cancelled), so a test implements only what it watches.
 
 #include "document/EntryPropRules.h"
+#include "model/Entry.h"
 #include "model/Host.h"
 #include "model/ItemKind.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class EDSItem;
-class Entry;
 class Section;
 
 // The inputs and the answer of the Add Entry dialog.
@@ -42,6 +43,13 @@ public:
     // item is about to leave the document (a step takes it): its node goes (a section's with
     // its children), and the form lets go of it.
     virtual void DeleteItem(EDSItem& item) {}
+    // DeleteItem of each of entries (of one section), at once: many of them leave the tree in
+    // one batch.
+    virtual void DeleteEntries(const std::vector<Entry*>& entries)
+    {
+        for (Entry* entry : entries)
+            DeleteItem(*entry);
+    }
     // Relabels section's node and, withEntries, its entry nodes; then sorts its children.
     virtual void UpdateItemText(Section& section, bool withEntries) {}
     virtual void UpdateEntryText(Entry& entry) {}
@@ -52,6 +60,9 @@ public:
     // Selects item in the tree and shows its form; false when leaving the current form was
     // refused.
     virtual bool ShowItemForm(EDSItem* item, bool validateLeaving) { return true; }
+    // ShowItemForm(item, true) before a command that is about to take item away: a form that
+    // shows item already is stored and checked as when it is left, and is not shown anew.
+    virtual bool FrontItemForm(EDSItem* item) { return ShowItemForm(item, true); }
     // The end of a command: a form whose item the command destroyed shows the tree's
     // selection, and the current form becomes the window's active view.
     virtual void ActivateForm() {}

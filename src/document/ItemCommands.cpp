@@ -266,7 +266,7 @@ void ItemCommands::OnDeleteItem(EDSItem* selected)
 {
     if (!selected)
         return;
-    m_ui.ShowItemForm(selected, true);
+    m_ui.FrontItemForm(selected);
     if (selected->IsSection()) {
         if (auto* section = dynamic_cast<Section*>(selected))
             DeleteSection(*section);
@@ -421,8 +421,7 @@ bool RemoveStale(CTARNODoc& doc, ItemCommandUi& ui, Section& section, const std:
     if (leaving.empty())
         return false;
     EditStep step(doc, "Delete " + ItemCommands::ItemName(*leaving.front()));
-    for (Entry* entry : leaving)
-        ui.DeleteItem(*entry);
+    ui.DeleteEntries(leaving);
     step.TakeEntries(section, leaving);
     step.Commit();
     return true;

@@ -3,6 +3,8 @@
 #include "model/TextUtil.h"
 #include "model/Windows1252.h"
 
+#include <array>
+
 char16_t Cp1252Text::CharOf(unsigned char byte)
 {
     return Windows1252Char(byte);
@@ -20,10 +22,17 @@ int Cp1252Text::ByteOf(char32_t character)
 
 QString Cp1252Text::ToUi(std::string_view bytes)
 {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (char c : bytes)
-        text.append(QChar(CharOf(static_cast<unsigned char>(c))));
+    // Every byte is one character: the text is written in place from a table of all 256.
+    static const std::array<char16_t, 256> kChars = [] {
+        std::array<char16_t, 256> chars{};
+        for (unsigned byte = 0; byte < chars.size(); ++byte)
+            chars[byte] = CharOf(static_cast<unsigned char>(byte));
+        return chars;
+    }();
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (size_t i = 0; i < bytes.size(); ++i)
+        out[i] = QChar(kChars[static_cast<unsigned char>(bytes[i])]);
     return text;
 }
 

@@ -79,6 +79,8 @@ void EntryTable::FitColumns(QTableWidget* list, int stretchColumn)
     constexpr int kWidestChars = 40;
     QHeaderView* header = list->horizontalHeader();
     list->verticalHeader()->setResizeContentsPrecision(kSampledRows);
+    // A column's width is sampled over the rows by the precision of the header above it.
+    list->horizontalHeader()->setResizeContentsPrecision(kSampledRows);
     const int count = list->columnCount();
     const int stretch = stretchColumn < 0 || stretchColumn >= count ? count - 1 : stretchColumn;
     const int widest = list->fontMetrics().averageCharWidth() * kWidestChars;

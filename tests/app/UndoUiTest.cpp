@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QtTest/QTest>
 
@@ -295,6 +296,86 @@ TEST_F(UndoUiTest, DeleteOfParamsTakesItsTranslationsFromTheTreeAndUndoGivesThem
     EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*intl)), left);
     Run(EditUndo);
     EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*intl)), translations);
+}
+
+TEST_F(UndoUiTest, ManyTranslationsLeaveTheTreeAtOnceWithTheirParametersAndComeBackInOrder)
+{
+    // Forty more parameters, each with a translation: their nodes leave [Internationalization]
+    // in one batch, among the nodes that stay.
+    QFile source(QString::fromStdString(DataFile(kValve)));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    std::string text = source.readAll().toStdString();
+    std::string params, translations;
+    for (int n = 101; n <= 140; ++n) {
+        params += "        Param" + std::to_string(n) + " = 0,,,0x0000,0xC7,2,\"P" + std::to_string(n) +
+                  "\",\"\",\"\",0,100,5;\n";
+        translations += "        Param" + std::to_string(n) + " = {1, {\"deu\", 0xD0, 4, \"D\"}}, {1, {\"deu\", 0xD0, 4, \"E\"}}, "
+                        "{1, {\"deu\", 0xD0, 4, \"H\"}};\n";
+    }
+    const size_t paramsAt = text.find("[Params]\n");
+    const size_t intlAt = text.find("[Internationalization]\n");
+    ASSERT_TRUE(paramsAt != std::string::npos && intlAt != std::string::npos && paramsAt < intlAt);
+    text.insert(intlAt + std::string("[Internationalization]\n").size(), translations);
+    text.insert(paramsAt + std::string("[Params]\n").size(), params);
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("many-translations.eds"));
+    QFile target(path);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write(QByteArray::fromStdString(text));
+    target.close();
+    CChildFrame* many = Open(path.toStdString());
+    ASSERT_NE(many, nullptr);
+    CTARNODoc* manyDoc = many->GetDocument();
+    Section* manyParams = manyDoc->FindSection(kSectionKindParams, 0);
+    Section* intl = manyDoc->FindSection(kSectionKindInternationalization, 0);
+    ASSERT_TRUE(manyParams && intl);
+    const std::vector<std::string> translated = ChildLabels(CBrowseView::NodeOf(*intl));
+    std::vector<Entry*> leaving;
+    std::vector<std::string> left;
+    for (const auto& entry : intl->m_entries)
+        if (CBrowseView::NodeOf(*entry)) {
+            const std::string label = FromUi(CBrowseView::NodeOf(*entry)->text(0));
+            if (label.starts_with("Param") || label.starts_with("Enum"))
+                leaving.push_back(entry.get());
+            else
+                left.push_back(label);
+        }
+    ASSERT_GT(leaving.size(), CBrowseView::kNodesPlacedOneByOne);
+
+    many->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*manyParams));
+    script.ThenBox(QMessageBox::Yes);
+    Run(DeleteItem);
+    ASSERT_EQ(manyDoc->FindSection(kSectionKindParams, 0), nullptr);
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*intl)), left);
+    for (Entry* entry : leaving)
+        EXPECT_EQ(CBrowseView::NodeOf(*entry), nullptr) << entry->GetKeyword();
+    EXPECT_NE(many->GetSelectedItem(), nullptr);
+    EXPECT_EQ(many->GetFormItem(), many->GetSelectedItem());
+
+    Run(EditUndo);
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*intl)), translated);
+    EXPECT_EQ(many->GetFormItem(), manyParams);
+    Run(EditRedo);
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*intl)), left);
+    Run(EditUndo);
+    EXPECT_EQ(ChildLabels(CBrowseView::NodeOf(*intl)), translated);
+    manyDoc->SetModifiedFlag(false);
+}
+
+TEST_F(UndoUiTest, DeleteOfTheSectionInFrontAnsweredNoLeavesItsListAsTheUserChoseIt)
+{
+    Select(params);
+    auto* list = frame->GetRightPane()->findChild<QTableWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->rowCount(), 2);
+    list->selectRow(2);
+    script.ThenBox(QMessageBox::No);
+    Run(DeleteItem);
+    EXPECT_EQ(doc->FindSection(kSectionKindParams, 0), params);
+    EXPECT_EQ(frame->GetFormItem(), params);
+    EXPECT_EQ(frame->GetRightPane()->findChild<QTableWidget*>(), list);
+    ASSERT_EQ(list->selectedItems().size(), list->columnCount());
+    EXPECT_EQ(list->selectedItems().front()->row(), 2);
+    EXPECT_FALSE(doc->History().CanUndo());
 }
 
 TEST_F(UndoUiTest, AnEntryRenumberedMovesToItsPlaceInTheTreeAndBackWithItsUndo)

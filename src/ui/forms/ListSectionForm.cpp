@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -116,17 +117,24 @@ void EntryListPanel::Fill(Section* section)
     // One batch: the rows exist at once and the list draws once, whatever their number.
     m_list->setUpdatesEnabled(false);
     m_list->setRowCount(static_cast<int>(listed.size()));
-    for (size_t row = 0; row < listed.size(); ++row) {
-        Entry& entry = *listed[row];
-        std::vector<std::string> texts = {m_hooks.dataText ? m_hooks.dataText(entry) : std::string()};
-        if (!m_shape.moreColumns.empty() && m_hooks.moreTexts)
-            for (std::string& text : m_hooks.moreTexts(entry))
-                texts.push_back(std::move(text));
-        EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
-        // The keyword column shows what the form says, where it says something else.
-        if (m_hooks.keywordText)
-            m_list->item(static_cast<int>(row), 0)->setText(ToUi(m_hooks.keywordText(entry)));
+    {
+        // The cells of rows just made: the view, told of each one, would look for it on screen
+        // to paint it again; it is told of them all at once below.
+        const QSignalBlocker cellsQuiet(m_list->model());
+        for (size_t row = 0; row < listed.size(); ++row) {
+            Entry& entry = *listed[row];
+            std::vector<std::string> texts = {m_hooks.dataText ? m_hooks.dataText(entry) : std::string()};
+            if (!m_shape.moreColumns.empty() && m_hooks.moreTexts)
+                for (std::string& text : m_hooks.moreTexts(entry))
+                    texts.push_back(std::move(text));
+            EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
+            // The keyword column shows what the form says, where it says something else.
+            if (m_hooks.keywordText)
+                m_list->item(static_cast<int>(row), 0)->setText(ToUi(m_hooks.keywordText(entry)));
+        }
     }
+    if (QAbstractItemModel* cells = m_list->model(); cells->rowCount() > 0 && cells->columnCount() > 0)
+        emit cells->dataChanged(cells->index(0, 0), cells->index(cells->rowCount() - 1, cells->columnCount() - 1));
     EntryTable::FitColumns(m_list, m_shape.stretchColumn);
     m_list->setUpdatesEnabled(true);
 }
