@@ -68,7 +68,7 @@ FindResultsPanel::FindResultsPanel(QWidget* parent) : QDockWidget(QStringLiteral
     m_list->setHeaderLabels({QStringLiteral("Place"), QStringLiteral("Text"), QStringLiteral("Replace")});
     m_list->header()->setStretchLastSection(true);
     m_list->setItemDelegateForColumn(kPlaceColumn, new MiddleElided(m_list));
-    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
     setWidget(body);
@@ -228,7 +228,7 @@ void FindResultsPanel::ShareColumns()
 
 bool FindResultsPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::Resize && !m_list->isColumnHidden(kReplaceColumn))
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize && !m_list->isColumnHidden(kReplaceColumn))
         ShareColumns();
     return QDockWidget::eventFilter(watched, event);
 }

@@ -126,6 +126,7 @@ TEST_F(WindowFitTest, TheFindResultsShowTheReasonsBesideThePlaces)
     ASSERT_TRUE(panel && panel->isVisible());
     auto* list = panel->findChild<QTreeWidget*>(QString::number(FindResultsPanel::kListId));
     ASSERT_NE(list, nullptr);
+    FormDriver::Shot(panel);
     const std::string screen = ScreenFit::ScreenName();
     const int room = list->viewport()->width();
     // The reason of a refused value reads whole in its column, beside a place and a text that
@@ -141,8 +142,11 @@ TEST_F(WindowFitTest, TheFindResultsShowTheReasonsBesideThePlaces)
     EXPECT_GE(header->sectionViewportPosition(column) + header->sectionSize(column), room - 1) << screen;
     EXPECT_GE(header->sectionSize(column), list->fontMetrics().horizontalAdvance(reason) + 8)
         << screen << ": " << header->sectionSize(column) << " of " << room;
-    for (int shared : {FindResultsPanel::kPlaceColumn, FindResultsPanel::kTextColumn})
+    for (int shared : {FindResultsPanel::kPlaceColumn, FindResultsPanel::kTextColumn}) {
         EXPECT_LE(header->sectionSize(shared), std::max(room / 4, header->sectionSizeHint(shared))) << screen;
+        EXPECT_GE(header->sectionSize(shared), std::min(room / 4, static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(shared)))
+            << screen << " column " << shared;
+    }
     EXPECT_EQ(row->toolTip(FindResultsPanel::kPlaceColumn), row->text(FindResultsPanel::kPlaceColumn));
     EXPECT_EQ(row->toolTip(column), reason);
     EXPECT_EQ(ScreenFit::CutColumnTitles(panel), std::vector<std::string>()) << screen;
