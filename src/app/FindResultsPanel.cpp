@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -35,6 +37,20 @@ bool SameHit(const SearchHit& a, const SearchHit& b)
            a.place.keyword == b.place.keyword && a.place.field == b.place.field && a.start == b.start;
 }
 
+// A place too long for its column loses its middle: its section at the left and its field at
+// the right stay readable.
+class MiddleElided : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideMiddle;
+    }
+};
+
 }  // namespace
 
 FindResultsPanel::FindResultsPanel(QWidget* parent) : QDockWidget(QStringLiteral("Find Results"), parent)
@@ -51,6 +67,8 @@ FindResultsPanel::FindResultsPanel(QWidget* parent) : QDockWidget(QStringLiteral
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels({QStringLiteral("Place"), QStringLiteral("Text"), QStringLiteral("Replace")});
     m_list->header()->setStretchLastSection(true);
+    m_list->setItemDelegateForColumn(kPlaceColumn, new MiddleElided(m_list));
+    m_list->viewport()->installEventFilter(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
     setWidget(body);
@@ -173,6 +191,7 @@ void FindResultsPanel::Fill()
         const HitContext context = ContextOf(hit);
         auto* row = new QTreeWidgetItem(group, QStringList{ToUi(HitPlaceText(hit)),
                                                            ToUi(context.before + "[" + context.match + "]" + context.after)});
+        row->setToolTip(kPlaceColumn, row->text(kPlaceColumn));
         row->setData(0, kHitRole, static_cast<int>(i));
         QString refusal;
         if (const char* never = ReplaceRefusal(hit.part))
@@ -187,11 +206,31 @@ void FindResultsPanel::Fill()
     }
     m_list->addTopLevelItems(groups);
     m_list->expandAll();
-    m_list->resizeColumnToContents(kPlaceColumn);
     // The column of reasons is shown only where a hit has one.
     m_list->setColumnHidden(kReplaceColumn, !refusals);
-    if (refusals)
-        m_list->resizeColumnToContents(kTextColumn);
+    ShareColumns();
+}
+
+void FindResultsPanel::ShareColumns()
+{
+    m_list->resizeColumnToContents(kPlaceColumn);
+    if (m_list->isColumnHidden(kReplaceColumn))
+        return;
+    m_list->resizeColumnToContents(kTextColumn);
+    // The place and the text take at most a quarter of the width each (never less than their
+    // titles); the reasons have the rest.
+    const QHeaderView* header = m_list->header();
+    const int share = m_list->viewport()->width() / 4;
+    for (int column : {kPlaceColumn, kTextColumn})
+        m_list->setColumnWidth(column, std::min(m_list->columnWidth(column),
+                                                std::max(share, header->sectionSizeHint(column))));
+}
+
+bool FindResultsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize && !m_list->isColumnHidden(kReplaceColumn))
+        ShareColumns();
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void FindResultsPanel::ForgetFrame(CChildFrame* frame)

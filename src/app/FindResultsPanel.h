@@ -52,9 +52,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Fill();
+    // With the reasons shown the place and the text take at most a share of the list's width
+    // (the place elided in its middle), so that the reasons beside them can be read.
+    void ShareColumns();
 
     QTreeWidget* m_list = nullptr;
     QLabel* m_summary = nullptr;

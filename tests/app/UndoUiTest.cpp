@@ -14,8 +14,14 @@
 #include "document/EditStep.h"
 #include "editors/ui/CalcScaleDlg.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
+#include "sections/ethernetip/ui/IANAAddOneField.h"
+#include "sections/ethernetip/ui/IanaPortAdminEntryForm.h"
+#include "sections/identity/DeviceSection.h"
 #include "sections/identity/ui/DevClassEntryForm.h"
+#include "sections/identity/ui/DeviceForm.h"
 #include "sections/misc/ui/GroupEntryForm.h"
+#include "sections/objectclass/ui/ObjectClassBlock.h"
+#include "sections/objectclass/ui/ServiceDescriptionDlg.h"
 #include "sections/params/ParamEntry.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "support/FormDriver.h"
@@ -643,10 +649,10 @@ TEST_F(UndoUiTest, AFormButtonsStepNamesItsActAndItsObject)
          },
          "Class2: Insert before field 2", "Insert before field 2"},
     };
-    for (const Case& one : cases) {
+    auto run = [&](CChildFrame* frame, const Case& one) {
         SCOPED_TRACE(one.row);
-        every->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*one.item));
-        QWidget* form = every->GetFormPane();
+        frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*one.item));
+        QWidget* form = frame->GetFormPane();
         ASSERT_NE(form, nullptr);
         const int before = model->rowCount();
         one.act(form);
@@ -654,7 +660,61 @@ TEST_F(UndoUiTest, AFormButtonsStepNamesItsActAndItsObject)
         EXPECT_EQ(FromUi(model->index(before, 0).data().toString()), one.row);
         app.GetMainFrame()->UpdateCommandStates();
         EXPECT_EQ(FromUi(Action(EditUndo)->text()), "&Undo " + one.undo);
-    }
+    };
+    for (const Case& one : cases)
+        run(every, one);
+
+    // The buttons of a class's service descriptions, of the TCP/IP ports and of [Device]'s icon.
+    CChildFrame* classes = Open(DataFile("object-classes.eds"));
+    ASSERT_NE(classes, nullptr);
+    CTARNODoc* doc = classes->GetDocument();
+    auto section = [doc](const char* keyword) {
+        for (const auto& one : doc->m_sections)
+            if (one->m_strSectionKeyword == keyword)
+                return one.get();
+        return static_cast<Section*>(nullptr);
+    };
+    Section* identity = section("Identity Class");
+    Section* tcpip = section("TCP/IP Interface Class");
+    Section* device = doc->FindSection(kSectionKindDevice, 0);
+    ASSERT_TRUE(identity && tcpip && device);
+    EDSItem* ports = tcpip->FindEntryByKeyword("IANA_Port_Admin1");
+    ASSERT_NE(ports, nullptr);
+    using B = ObjectClassBlock;
+    const Case more[] = {
+        {identity,
+         [&](QWidget* form) {
+             ClickEditing(script, form, B::kServiceAddId, [](QWidget* dialog) {
+                 Type(dialog, ServiceDescriptionDlg::kCodeId, "0x4C");
+                 Type(dialog, ServiceDescriptionDlg::kNameId, "Reset");
+                 Type(dialog, ServiceDescriptionDlg::kPathId, "20 01 24 01");
+             });
+         },
+         "[Identity Class]: Add service description Reset", "Add service description Reset"},
+        {identity, [&](QWidget* form) { SelectRow(form, B::kServiceListId, 0); Click(form, B::kServiceDeleteId); },
+         "[Identity Class]: Delete service description Name", "Delete service description Name"},
+        {ports,
+         [&](QWidget* form) {
+             ClickEditing(script, form, IanaPortAdminEntryForm::kAddId, [](QWidget* dialog) {
+                 Type(dialog, IANAAddOneField::kPortNameId, "\"FTP\"");
+                 Type(dialog, IANAAddOneField::kPortNumberId, "21");
+                 Type(dialog, IANAAddOneField::kPortProtocolId, "6");
+                 Type(dialog, IANAAddOneField::kAdminStateId, "0");
+                 Type(dialog, IANAAddOneField::kAdminCapabilityId, "3");
+             });
+         },
+         "IANA_Port_Admin1: Add port \"FTP\"", "Add port \"FTP\""},
+        {device,
+         [&](QWidget* form) {
+             // An icon imported before: its contents go with Delete.
+             static_cast<DeviceSection*>(device)->GetDeviceEntry()->m_strIconContents = "0000";
+             classes->ShowItemForm(device, true);
+             Click(classes->GetFormPane(), DeviceForm::kDeleteIconId);
+         },
+         "[Device]: Delete Icon Contents", "Delete Icon Contents"},
+    };
+    for (const Case& one : more)
+        run(classes, one);
 }
 
 TEST_F(UndoUiTest, CtrlZInAFieldTakesBackItsTypingBeforeItIsAStepAndIsTheDocumentsUndoOtherwise)

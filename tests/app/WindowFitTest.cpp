@@ -11,12 +11,16 @@
 #include "app/CommandIds.h"
 #include "app/CompareWindow.h"
 #include "app/FindBar.h"
+#include "app/FindResultsPanel.h"
 #include "app/ProblemsPanel.h"
 #include "app/UndoHistoryDock.h"
 #include "support/EdsFixtures.h"
 #include "support/ScreenFit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +108,51 @@ TEST_F(WindowFitTest, APatternsMessageShowsWholeBelowTheFindBarsBoxes)
     frame->GetDocument()->SetModifiedFlag(false);
 }
 
+TEST_F(WindowFitTest, TheFindResultsShowTheReasonsBesideThePlaces)
+{
+    CChildFrame* frame = Open(DataFile("guide-valve.eds"));
+    ASSERT_NE(frame, nullptr);
+    ScreenFit::Maximize(frame);
+    app.OnCommand(EditReplace);
+    auto* bar = frame->findChild<FindBar*>();
+    ASSERT_NE(bar, nullptr);
+    bar->findChild<QCheckBox*>(QString::number(FindBar::kRegexId))->setChecked(true);
+    bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId))->setCurrentIndex(2);
+    bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId))->setText(QStringLiteral("^2$"));
+    bar->findChild<QLineEdit*>(QString::number(FindBar::kReplaceTextId))->setText(QStringLiteral("$&X"));
+    ASSERT_GT(bar->ReplaceAll(), 0);
+    Settle();
+    FindResultsPanel* panel = documents.GetFindResults(false);
+    ASSERT_TRUE(panel && panel->isVisible());
+    auto* list = panel->findChild<QTreeWidget*>(QString::number(FindResultsPanel::kListId));
+    ASSERT_NE(list, nullptr);
+    FormDriver::Shot(panel);
+    const std::string screen = ScreenFit::ScreenName();
+    const int room = list->viewport()->width();
+    // The reason of a refused value reads whole in its column, beside a place and a text that
+    // take a share of the width; a place cut loses its middle and is whole in its tool tip.
+    const QString reason = QStringLiteral("Not replaced: The field does not take \"2X\".");
+    QTreeWidgetItem* row = nullptr;
+    for (QTreeWidgetItemIterator it(list); *it && !row; ++it)
+        if ((*it)->text(FindResultsPanel::kReplaceColumn) == reason)
+            row = *it;
+    ASSERT_NE(row, nullptr);
+    const QHeaderView* header = list->header();
+    const int column = FindResultsPanel::kReplaceColumn;
+    EXPECT_GE(header->sectionViewportPosition(column) + header->sectionSize(column), room - 1) << screen;
+    EXPECT_GE(header->sectionSize(column), list->fontMetrics().horizontalAdvance(reason) + 8)
+        << screen << ": " << header->sectionSize(column) << " of " << room;
+    for (int shared : {FindResultsPanel::kPlaceColumn, FindResultsPanel::kTextColumn}) {
+        EXPECT_LE(header->sectionSize(shared), std::max(room / 4, header->sectionSizeHint(shared))) << screen;
+        EXPECT_GE(header->sectionSize(shared), std::min(room / 4, static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(shared)))
+            << screen << " column " << shared;
+    }
+    EXPECT_EQ(row->toolTip(FindResultsPanel::kPlaceColumn), row->text(FindResultsPanel::kPlaceColumn));
+    EXPECT_EQ(row->toolTip(column), reason);
+    EXPECT_EQ(ScreenFit::CutColumnTitles(panel), std::vector<std::string>()) << screen;
+    frame->GetDocument()->SetModifiedFlag(false);
+}
+
 TEST_F(WindowFitTest, TheCompareWindowShowsItsNewColumnOnTheScreen)
 {
     const std::string pair = std::string(TARNO_TEST_DATA_DIR) + "/compare/";
@@ -129,10 +178,7 @@ TEST_F(WindowFitTest, TheCompareWindowShowsItsNewColumnOnTheScreen)
     window->close();
 }
 
-// Off until these forms fit: at scale 2 beside the Undo History each needs about 90 px more than
-// the pane's 404 (the descriptor bits of [ParamClass] and [Device] in three columns, the class
-// lists with their combo boxes and buttons, the [IO_Info] entry's combo boxes).
-TEST_F(WindowFitTest, DISABLED_FormsFitBesideTheOpenDocks)
+TEST_F(WindowFitTest, FormsFitBesideTheOpenDocks)
 {
     // [Device], the [IO_Info] entries, [ParamClass] and the Safety Discrete classes, with the Undo
     // History at the side and the Problems below: each form fits the pane that is left, without a

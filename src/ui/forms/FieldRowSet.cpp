@@ -77,8 +77,12 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
     int column = 0;
     laid.labelColumn = label ? column++ : -1;
     laid.controlColumn = control ? column++ : -1;
+    const bool buttonsFirst = options.controlsTakeButtonColumn;
+    if (buttonsFirst)
+        laid.extraColumn = extra ? column++ : -1;
     laid.markColumn = mark ? column++ : -1;
-    laid.extraColumn = extra ? column++ : -1;
+    if (!buttonsFirst)
+        laid.extraColumn = extra ? column++ : -1;
     laid.commentColumn = comment ? column++ : -1;
     laid.columnCount = column;
     const int before = laid.SpanBeforeComments();
@@ -138,16 +142,28 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
                                 qobject_cast<QComboBox*>(row.control) ? Qt::AlignLeft : Qt::Alignment());
             else if (!row.labelWidget && laid.labelColumn >= 0)
                 grid->addWidget(row.control, line, laid.labelColumn, 1, laid.controlColumn - laid.labelColumn + 1);
+            else if (buttonsFirst && !row.button.caption && laid.extraColumn == laid.controlColumn + 1)
+                grid->addWidget(row.control, line, laid.controlColumn, 1, 2);
             else
                 grid->addWidget(row.control, line, laid.controlColumn);
-            if (row.mark.caption) {
+            // Made in the order they stand in, which Tab follows.
+            const auto addMark = [&] {
+                if (!row.mark.caption)
+                    return;
                 row.markBox = Named(new WrapCheckBox(QString::fromLatin1(row.mark.caption), parent), row.mark.id);
                 grid->addWidget(row.markBox, line, laid.markColumn);
-            }
-            if (row.button.caption) {
+            };
+            const auto addButton = [&] {
+                if (!row.button.caption)
+                    return;
                 row.extra = Named(new QPushButton(QString::fromLatin1(row.button.caption), parent), row.button.id);
                 grid->addWidget(row.extra, line, laid.extraColumn);
-            }
+            };
+            if (!buttonsFirst)
+                addMark();
+            addButton();
+            if (buttonsFirst)
+                addMark();
         }
         if (row.labelWidget && row.labelId != 0)
             Named(row.labelWidget, row.labelId);

@@ -40,6 +40,9 @@ struct FieldGrid {
 struct GridOptions {
     // The control column takes the width the grid has to spare.
     bool stretchControls = true;
+    // A control whose row has no button beside it takes the buttons' column too, so that a
+    // field is not narrowed by the button of another row; the marks stand after the buttons.
+    bool controlsTakeButtonColumn = false;
 };
 
 class FieldRowSet {

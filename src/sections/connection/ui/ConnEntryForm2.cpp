@@ -471,7 +471,8 @@ ConnEntryForm2::ConnEntryForm2(CTARNODoc& doc, FormServices* services, QWidget* 
                               },
                               [](const ConnEntry& entry) { return entry.GetKeyword() + " ="; }});
     auto* entryGrid = new QGridLayout;
-    AddRows(entryGrid, page, kEntryRows);
+    // Name and Help String take the width beside them that the Path's button leaves.
+    AddRows(entryGrid, page, kEntryRows, 0, {.controlsTakeButtonColumn = true});
     layout->addLayout(entryGrid);
 
     // A grid of rows in a group of the page.

@@ -43,13 +43,16 @@ IOInfoEntryForm::IOInfoEntryForm(CTARNODoc& doc, FormServices* services, QWidget
          .text = Bind::String(&IOInfoEntry::m_strHelpString), .comments = FieldComments(IOInfoEntry::kHelpString, "...;")},
         {.label = "Size (bytes)", .kind = FieldKind::Custom, .id = kSizeId, .commentId = kSizeCommentId,
          .comments = FieldComments(IOInfoEntry::kSize, "...,"),
-         .make = [this](QWidget* parent) { return m_size = ReferenceBox::Make(parent, kSizeId); }},
+         .make = [this](QWidget* parent) { return m_size = ReferenceBox::Make(parent, kSizeId); },
+         // Under its label: the list is as wide as the names it offers.
+         .controlBelow = true},
         {.label = "Significant Bits", .kind = FieldKind::Number, .id = kSignificantBitsId,
          .commentId = kSignificantBitsCommentId, .text = Bind::Text(&IOInfoEntry::m_strSignificantBits),
          .comments = FieldComments(IOInfoEntry::kSignificantBits, "...,")},
         {.label = "Connection Path", .kind = FieldKind::Custom, .id = kPathId, .commentId = kPathCommentId,
          .button = {"Create/Decode Path", kPathButtonId}, .comments = FieldComments(IOInfoEntry::kConnPath, "...,"),
-         .make = [this](QWidget* parent) { return m_path = ReferenceBox::Make(parent, kPathId); }},
+         .make = [this](QWidget* parent) { return m_path = ReferenceBox::Make(parent, kPathId); },
+         .controlBelow = true},
         {.label = "Connection Path Size", .kind = FieldKind::Number, .id = kPathSizeId, .commentId = kPathSizeCommentId,
          .text = Bind::Text(&IOInfoEntry::m_strConnPathSize),
          .comments = FieldComments(IOInfoEntry::kConnPathSize, "...,")},
@@ -58,7 +61,8 @@ IOInfoEntryForm::IOInfoEntryForm(CTARNODoc& doc, FormServices* services, QWidget
          .make = [this](QWidget* parent) { return m_mask = new IOMaskBoxes(parent, kMaskIds); }},
     };
     auto* grid = new QGridLayout;
-    AddRows(grid, page, rows);
+    // The fields take the width beside them that the path's button leaves.
+    AddRows(grid, page, rows, 0, {.controlsTakeButtonColumn = true});
     auto* column = new QVBoxLayout(page);
     column->addLayout(grid);
     column->addStretch();

@@ -22,7 +22,7 @@ namespace {
 
 // The columns of the two grids: the masks with the line's Comment, then the connections.
 enum MaskColumn { kMaskCaption, kKeywordComment, kMask, kMaskComment };
-enum ConnectionColumn { kConnectionCaption, kProducing, kProducingComment, kConsuming, kConsumingComment };
+enum ConnectionColumn { kConnectionCaption, kConnection, kConnectionComment };
 
 // What a row's Comment buttons edit: the keyword line, then the three fields.
 enum Comments { kKeyword, kMaskField, kProducingField, kConsumingField };
@@ -49,17 +49,19 @@ void FillConnections(QComboBox* box, const IOInfoSection* body, bool exa, bool p
 IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowIds, 5>& rows, Hooks hooks)
     : QGroupBox(QStringLiteral("Connection Information"), parent), m_host(host), m_hooks(std::move(hooks))
 {
-    // Two grids one below the other, so that the rows fit a narrow pane: the masks, then the
-    // connections, each row under its caption.
+    // Grids one below the other, so that the rows fit a narrow pane: the masks, then the
+    // producing connections, then the consuming ones, each row under its caption.
     auto* column = new QVBoxLayout(this);
     auto* masks = new QGridLayout;
-    auto* connections = new QGridLayout;
+    auto* producing = new QGridLayout;
+    auto* consuming = new QGridLayout;
     column->addLayout(masks);
-    column->addLayout(connections);
-    masks->addWidget(new QLabel(QStringLiteral("Compatible I/O Type Mask"), this), 0, kMask);
-    // The captions of the connection grid wrap in a narrow pane, and the lists shrink there.
-    connections->addWidget(new WrapLabel(QStringLiteral("Default Producing"), this), 0, kProducing);
-    connections->addWidget(new WrapLabel(QStringLiteral("Default Consuming"), this), 0, kConsuming);
+    column->addLayout(producing);
+    column->addLayout(consuming);
+    masks->addWidget(new WrapLabel(QStringLiteral("Compatible I/O Type Mask"), this), 0, kMask);
+    // The captions of the connection grids wrap in a narrow pane, and the lists shrink there.
+    producing->addWidget(new WrapLabel(QStringLiteral("Default Producing"), this), 0, kConnection);
+    consuming->addWidget(new WrapLabel(QStringLiteral("Default Consuming"), this), 0, kConnection);
     auto comment = [this](int id, int row, int what) {
         auto* button = Named(new QPushButton(FieldRowSet::CommentCaption(), this), id);
         // Each control's change is one act of the user on the form (one step of the history).
@@ -94,30 +96,31 @@ IOLineGrid::IOLineGrid(QWidget* parent, Host& host, const std::array<IOLineRowId
 
         const int line = r + 1;
         const QString caption = QString::fromLatin1(kLineRows[static_cast<size_t>(r)].caption);
-        masks->addWidget(new QLabel(caption, this), line, kMaskCaption);
+        masks->addWidget(new WrapLabel(caption, this), line, kMaskCaption);
         masks->addWidget(row.keywordComment, line, kKeywordComment);
         masks->addWidget(row.mask, line, kMask);
         masks->addWidget(row.maskComment, line, kMaskComment);
     }
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const IOLineRowIds& ids = rows[static_cast<size_t>(r)];
-        Row& row = m_rows[static_cast<size_t>(r)];
-        row.producing = connection(ids.producing, r, true);
-        row.producingComment = comment(ids.producingComment, r, kProducingField);
-        row.consuming = connection(ids.consuming, r, false);
-        row.consumingComment = comment(ids.consumingComment, r, kConsumingField);
+    for (const bool produces : {true, false}) {
+        QGridLayout* grid = produces ? producing : consuming;
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            const IOLineRowIds& ids = rows[static_cast<size_t>(r)];
+            Row& row = m_rows[static_cast<size_t>(r)];
+            QComboBox* box = connection(produces ? ids.producing : ids.consuming, r, produces);
+            QPushButton* button = produces ? comment(ids.producingComment, r, kProducingField)
+                                           : comment(ids.consumingComment, r, kConsumingField);
+            (produces ? row.producing : row.consuming) = box;
+            (produces ? row.producingComment : row.consumingComment) = button;
 
-        const int line = r + 1;
-        const QString caption = QString::fromLatin1(kLineRows[static_cast<size_t>(r)].caption);
-        connections->addWidget(new WrapLabel(caption, this), line, kConnectionCaption);
-        connections->addWidget(row.producing, line, kProducing);
-        connections->addWidget(row.producingComment, line, kProducingComment);
-        connections->addWidget(row.consuming, line, kConsuming);
-        connections->addWidget(row.consumingComment, line, kConsumingComment);
+            const int line = r + 1;
+            const QString caption = QString::fromLatin1(kLineRows[static_cast<size_t>(r)].caption);
+            grid->addWidget(new WrapLabel(caption, this), line, kConnectionCaption);
+            grid->addWidget(box, line, kConnection);
+            grid->addWidget(button, line, kConnectionComment);
+        }
+        grid->setColumnStretch(kConnection, 1);
     }
     masks->setColumnStretch(kMaskComment + 1, 1);
-    connections->setColumnStretch(kProducing, 1);
-    connections->setColumnStretch(kConsuming, 1);
 }
 
 void IOLineGrid::Show(IOInfoSection* body, bool exa)

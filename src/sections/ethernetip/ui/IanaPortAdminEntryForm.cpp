@@ -54,6 +54,7 @@ IanaPortAdminEntryForm::IanaPortAdminEntryForm(CTARNODoc& doc, FormServices* ser
     hooks.remove = [this](int row) { DeletePort(row); };
     hooks.move = [this](int from, int to) { MovePort(from, to); };
     hooks.refill = [this] { FillList(); };
+    hooks.noun = "port";
     m_values = new ValueList(GetHost(), m_list, {}, {.remove = kDeleteId, .moveUp = kMoveUpId, .moveDown = kMoveDownId},
                              std::move(hooks));
     auto* add = Named(new QPushButton(QStringLiteral("Add"), this), kAddId);
@@ -113,8 +114,10 @@ void IanaPortAdminEntryForm::OnAdd()
     dialog.m_pEntry = entry;
     const bool added = dialog.DoModal() == IDOK;
     FillList();
-    if (added)
-        NoteEdit();
+    if (!added)
+        return;
+    NoteEdit();
+    CurrentAct().NameIfUnnamed("Add " + m_values->RowName(m_list->rowCount() - 1));
 }
 
 void IanaPortAdminEntryForm::DeletePort(int row)

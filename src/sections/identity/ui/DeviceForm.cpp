@@ -270,7 +270,7 @@ void DeviceForm::Build()
     auto* exclude = new QGroupBox(page);
     auto* excludeRow = new QHBoxLayout(exclude);
     auto* excludeBox =
-        Named(new QCheckBox(QStringLiteral("Exclude from Adapter Rack Connection"), exclude), kExcludeBoxId);
+        Named(new WrapCheckBox(QStringLiteral("Exclude from Adapter Rack Connection"), exclude), kExcludeBoxId);
     auto* yes = Named(new QRadioButton(QStringLiteral("Yes"), exclude), kExcludeYesId);
     auto* no = Named(new QRadioButton(QStringLiteral("No"), exclude), kExcludeNoId);
     auto* radios = new QButtonGroup(exclude);
@@ -631,6 +631,7 @@ void DeviceForm::OnDeleteIcon()
     m_iconContents->clear();
     Control<QLineEdit>(kIconId)->setReadOnly(false);
     StoreEdit();
+    CurrentAct().NameIfUnnamed("Delete Icon Contents");
 }
 
 void DeviceForm::OnImportIcon()

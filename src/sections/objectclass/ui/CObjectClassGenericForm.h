@@ -178,7 +178,9 @@ protected:
                                   return CommentRef{&list.comments.before, &list.comments.behind};
                               },
                               [kind](const Edited&) { return ObjectClassBlock::ListCommentLabel(kind); }},
-                 .make = [this, kind, group](QWidget* parent) { return m_block.MakeListPanel(kind, group, parent); }});
+                 .make = [this, kind, group](QWidget* parent) { return m_block.MakeListPanel(kind, group, parent); },
+                 // Under its check box: the list, its edit and its buttons have the pane's width.
+                 .controlBelow = true});
         }
         return rows;
     }

@@ -593,6 +593,12 @@ bool ObjectClassBlock::EditServiceDescription(ServiceDescription& record, const 
 
 namespace {
 
+// A service as a step names it: its name, in quotes where it has a space.
+std::string StepName(const std::string& name)
+{
+    return name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
+}
+
 std::vector<std::string> NamesOf(const Entry& entry)
 {
     std::vector<std::string> names;
@@ -612,7 +618,9 @@ void ObjectClassBlock::OnAddServiceDescription()
     auto record = std::make_unique<ServiceDescription>();
     if (!EditServiceDescription(*record, NamesOf(*entry)))
         return;
+    const std::string name = record->m_strServiceName;
     entry->m_serviceDescriptions.push_back(std::move(record));
+    m_form.CurrentAct().NameIfUnnamed("Add service description " + StepName(name));
     const int index = static_cast<int>(entry->m_serviceDescriptions.size()) - 1;
     m_hooks.noteEdit();
     FillServiceDescriptions();
@@ -640,6 +648,8 @@ void ObjectClassBlock::OnDeleteServiceDescription()
     const int row = SelectedServiceDescription();
     if (!entry || row < 0 || row >= static_cast<int>(entry->m_serviceDescriptions.size()))
         return;
+    m_form.CurrentAct().NameIfUnnamed("Delete service description " +
+                                      StepName(entry->m_serviceDescriptions[static_cast<size_t>(row)]->m_strServiceName));
     entry->m_serviceDescriptions.erase(entry->m_serviceDescriptions.begin() + row);
     m_hooks.noteEdit();
     FillServiceDescriptions();

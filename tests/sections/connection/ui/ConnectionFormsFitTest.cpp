@@ -4,6 +4,7 @@
 
 #include "sections/connection/ui/ConnectionFormFixture.h"
 
+#include "sections/connection/ui/ConnEntryForm2.h"
 #include "support/ScreenFit.h"
 
 namespace {
@@ -33,4 +34,28 @@ TEST_F(ConnectionFormsFitTest, EveryFormFitsAMaximizedWindow)
                  config->FindEntryByKeyword("ConnectionTarget1")};
         return m_frame;
     });
+}
+
+TEST_F(ConnectionFormsFitTest, TheNameAndHelpFieldsTakeTheWidthBesideThem)
+{
+    // Name and Help String reach the Comment column, over the width the Path's button takes;
+    // the Path stops before its button.
+    OpenConnections("[Connection Manager]\n"
+                    "        Connection1 = 0x02040001, 0x22445505, ,,,,,,,,,, \"S\", \"\", \"20 04\";\n");
+    ASSERT_NE(m_frame, nullptr);
+    ScreenFit::Maximize(m_frame);
+    auto* form = FormDriver::Show<ConnEntryForm2>(m_frame, Connection("Connection1"));
+    ASSERT_NE(form, nullptr);
+    ScreenFit::Settle();
+    using F = ConnEntryForm2;
+    auto right = [form](int id) {
+        const QWidget* control = FormDriver::Find(form, id);
+        return control->mapTo(form, QPoint(control->width(), 0)).x();
+    };
+    const std::string screen = ScreenFit::ScreenName();
+    EXPECT_EQ(right(F::kNameId), right(F::kPathEditorId)) << screen;
+    EXPECT_EQ(right(F::kHelpId), right(F::kPathEditorId)) << screen;
+    EXPECT_LT(right(F::kPathId), FormDriver::Find(form, F::kPathEditorId)->mapTo(form, QPoint(0, 0)).x()) << screen;
+    EXPECT_EQ(ScreenFit::CutButtons(form), std::vector<std::string>()) << screen;
+    Doc()->SetModifiedFlag(false);
 }

@@ -216,7 +216,7 @@ TEST_F(TCPIPInterfaceFormsTest, PortsAreAddedEditedAndDeletedOnlyWhenConfirmed)
     EXPECT_FALSE(Enabled(form, F::kMoveDownId));
     Click(form, F::kMoveUpId);
     EXPECT_EQ(Column(form, F::kListId, 0), (Strings{"\"FTP\"", "\"HTTP\""}));
-    EXPECT_EQ(doc->History().UndoLabel(), "Move Up value \"FTP\"");
+    EXPECT_EQ(doc->History().UndoLabel(), "Move Up port \"FTP\"");
     QTest::keyClick(Find(form, F::kListId), Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(Column(form, F::kListId, 0), (Strings{"\"HTTP\"", "\"FTP\""}));
     doc->History().Undo();
