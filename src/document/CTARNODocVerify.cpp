@@ -6,6 +6,7 @@
 #include "document/DocumentChange.h"
 #include "document/SectionNameMap.h"
 #include "model/CErrorLog.h"
+#include "model/CheckNotes.h"
 #include "model/Section.h"
 #include "model/SectionKindHooks.h"
 #include "model/SectionKinds.h"
@@ -263,19 +264,14 @@ void CTARNODoc::CheckTouchedItems(int optionExpertMode)
     // An entry checked alone whose section is checked whole after all is checked with it.
     std::erase_if(groups, [&](const FindingGroup& group) { return whole.count(group.section) != 0; });
     // Checked whole in the order of the document: a section's check may use what an earlier
-    // one noted. What a check notes for the others ([Params]' link paths, the connection names
-    // of [Connection Manager]) is made again by the section that notes it.
+    // one noted. What a check notes for the others (CheckNotes.h) is made again by the section
+    // that notes it.
     std::optional<std::unordered_set<std::string>> names;
     for (size_t i = 0; i < m_sections.size(); ++i) {
         Section& section = *m_sections[i];
         if (whole.count(&section) == 0)
             continue;
-        if (section.GetSectionKind() == kSectionKindParams) {
-            m_paramPaths.clear();
-            m_paramPathOwners.clear();
-        } else if (section.GetSectionKind() == kSectionKindConnectionManager) {
-            m_connectionNames.clear();
-        }
+        ForgetCheckNotes(*this, section);
         // A vendor-named section's name is judged against the vendor-named sections before it.
         names.reset();
         const SectionKindRegistry& kinds = SectionKindRegistry::Standard();
