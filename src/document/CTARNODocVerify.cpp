@@ -247,6 +247,13 @@ void CTARNODoc::CheckTouchedItems(int optionExpertMode)
     m_touched.clear();
     m_touchedGone.clear();
 
+    // Each entry checked alone looks at the entries before it: past a few, the section's own
+    // check of all its entries at once is the quicker.
+    constexpr size_t kMostAlone = 64;
+    std::unordered_map<const Section*, size_t> touchedIn;
+    for (const auto& [section, entry] : entries)
+        if (++touchedIn[section] > kMostAlone)
+            whole.insert(section);
     CErrorLog log(optionExpertMode);
     std::vector<FindingGroup> groups;
     std::unordered_set<const Entry*> checkedAlone;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -99,8 +101,16 @@ TEST(TouchedItemsCheckTest, EveryItemTouchedGivesTheWholeCheck)
             for (int i = 0; i < section->GetEntryListSize(); ++i)
                 entries.push_back(section->GetEntry(i));
         }
-        for (const auto* touched : {&entries, &sections}) {
-            doc.NoteTouchedItems(Changed(*touched));
+        // The entries a few at a time (many of one section are checked with their section), then
+        // all of them, then every section.
+        std::vector<std::vector<EDSItem*>> touches;
+        for (size_t i = 0; i < entries.size(); i += 50)
+            touches.emplace_back(entries.begin() + static_cast<std::ptrdiff_t>(i),
+                                 entries.begin() + static_cast<std::ptrdiff_t>(std::min(i + 50, entries.size())));
+        touches.push_back(entries);
+        touches.push_back(sections);
+        for (const std::vector<EDSItem*>& touched : touches) {
+            doc.NoteTouchedItems(Changed(touched));
             ASSERT_TRUE(doc.HasTouchedItems());
             doc.CheckTouchedItems(0);
             EXPECT_FALSE(doc.HasTouchedItems());
