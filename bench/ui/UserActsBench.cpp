@@ -47,6 +47,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -531,6 +532,36 @@ static void BM_ActProblemsAfterEdit(benchmark::State& state)
     panel->hide();
 }
 BENCHMARK(BM_ActProblemsAfterEdit)->Apply(FileArgs);
+
+// The same with the whole check taken for too slow to follow edits: the check of the item the
+// edit touched and the list filled again.
+static void BM_ActProblemsAfterEditTouched(benchmark::State& state)
+{
+    Act act(state);
+    Entry* param = act ? act.MiddleParam() : nullptr;
+    if (!param)
+        return state.SkipWithError("no parameter");
+    DocumentIntegration& documents = act.windows->documents;
+    ProblemsPanel* panel = documents.GetProblemsPanel(true);
+    panel->show();
+    documents.RecheckNow();
+    panel->ShowFindingsOf(act.frame);
+    HandleEvents();
+    const auto bound = documents.m_quickCheck;
+    documents.m_quickCheck = std::chrono::nanoseconds(0);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        act.EditName(param, ++n);
+        state.ResumeTiming();
+        documents.RecheckNow();
+        HandleEvents();
+    }
+    documents.m_quickCheck = bound;
+    state.counters["rows"] = panel->RowCount();
+    panel->hide();
+}
+BENCHMARK(BM_ActProblemsAfterEditTouched)->Apply(FileArgs);
 
 // Compare With the file on disk after 100 edits: the comparison window shown.
 static void BM_ActCompareWithDiskAfter100Edits(benchmark::State& state)

@@ -112,12 +112,12 @@ void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange
         if (since.check != doc.GetCheckCount())
             since = {doc.GetCheckCount(), 0};
         ++since.changes;
-        if (doc.GetLastCheckTime() < m_quickCheck) {
-            m_recheckFrame = frame;
-            m_pRecheck->start();
-        } else if (m_pProblems && ActiveFrame() == frame) {
+        doc.NoteTouchedItems(change);
+        m_recheckFrame = frame;
+        m_pRecheck->start();
+        // Until the items touched are checked, the list says its findings are older.
+        if (!QuickCheck(doc) && m_pProblems && ActiveFrame() == frame)
             m_pProblems->OnUncheckedChange(frame);
-        }
     }
 }
 
@@ -127,9 +127,15 @@ int DocumentIntegration::ChangesSinceCheck(const CTARNODoc& doc) const
     return since == m_changesAfterCheck.end() || since->second.check != doc.GetCheckCount() ? 0 : since->second.changes;
 }
 
+bool DocumentIntegration::QuickCheck(const CTARNODoc& doc) const
+{
+    return doc.GetLastCheckTime() < m_quickCheck;
+}
+
 bool DocumentIntegration::RecheckWaiting() const
 {
-    return m_pRecheck->isActive() && m_recheckFrame;
+    const CTARNODoc* doc = m_recheckFrame ? m_recheckFrame->GetDocument() : nullptr;
+    return m_pRecheck->isActive() && doc && QuickCheck(*doc);
 }
 
 bool DocumentIntegration::RecheckNow()
@@ -139,15 +145,21 @@ bool DocumentIntegration::RecheckNow()
     m_recheckFrame = nullptr;
     CTARNODoc* doc = frame ? frame->GetDocument() : nullptr;
     // A value being typed is checked once it is finished: its step asks again.
-    if (!doc || doc->History().HasPendingEdit() || doc->GetLastCheckTime() >= m_quickCheck)
+    if (!doc || doc->History().HasPendingEdit())
         return false;
     CMainFrame* main = m_app.GetMainFrame();
     // The check says what it does in the status bar; what stood there before stays.
     const std::string status = main ? main->GetStatusText() : std::string();
     bool ran = false;
     GuardedCall(m_host, "Recheck", [&] {
-        CErrorLog log(m_host.Settings().optionExpertMode);
-        doc->Verify(&log, false, false);
+        const int expertMode = m_host.Settings().optionExpertMode;
+        if (QuickCheck(*doc)) {
+            CErrorLog log(expertMode);
+            doc->Verify(&log, false, false);
+        } else {
+            // Too large to check whole after each edit: the items the edits touched.
+            doc->CheckTouchedItems(expertMode);
+        }
         ran = true;
     });
     if (main)

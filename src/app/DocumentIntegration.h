@@ -95,10 +95,11 @@ public:
     void OnDocumentChanged(CTARNODoc& doc, const DocumentChange& change) override;
 
     // The check after edits: a short pause after the last change, restarted by each, then the
-    // check of the document changed, whose findings the Problems list shows. Only a document
-    // whose last check took less than kQuickCheck is checked so (a large one waits for Check or
-    // a save, and the Problems list says when its findings were found), and not while the user
-    // is typing a value (its step brings the check back).
+    // check of the document changed, whose findings the Problems list shows; not while the user
+    // is typing a value (its step brings the check back). A document whose last whole check
+    // took less than kQuickCheck is checked whole; in a larger one the items the changes
+    // touched are checked (CTARNODoc::CheckTouchedItems), the whole check waits for Check or a
+    // save, and the Problems list says when it ran.
     static constexpr int kRecheckPauseMs = 400;
     static constexpr std::chrono::milliseconds kQuickCheck{50};
     // The bound in use (a test lowers it to meet a large document with a small one).
@@ -106,8 +107,11 @@ public:
     // How many changes (edits, undos, redos) doc had since its last check: those its findings
     // do not see.
     int ChangesSinceCheck(const CTARNODoc& doc) const;
+    // Whether doc is checked whole after edits.
+    bool QuickCheck(const CTARNODoc& doc) const;
     // Runs the check that waits, now (the pause cut short); false when none ran.
     bool RecheckNow();
+    // Whether a whole check waits (not a check of the items touched).
     bool RecheckWaiting() const;
     // The history of doc changed: Undo, Redo and the history view follow when doc is in front.
     void OnHistoryChanged(CTARNODoc& doc) override;

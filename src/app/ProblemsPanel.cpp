@@ -83,7 +83,7 @@ ProblemsPanel::ProblemsPanel(QWidget* parent) : QDockWidget(QStringLiteral("Prob
 
 void ProblemsPanel::ShowFindingsOf(CChildFrame* frame)
 {
-    if (frame == m_frame && (!frame || !frame->GetDocument() || frame->GetDocument()->GetCheckCount() == m_shownCheck))
+    if (frame == m_frame && (!frame || !frame->GetDocument() || frame->GetDocument()->GetFindingsVersion() == m_shownCheck))
         return;
     Refresh(frame);
 }
@@ -133,7 +133,7 @@ void ProblemsPanel::ShowFindings(const CTARNODoc& doc)
 
 void ProblemsPanel::FillRows(const CTARNODoc& doc)
 {
-    m_shownCheck = doc.GetCheckCount();
+    m_shownCheck = doc.GetFindingsVersion();
     const auto& findings = doc.GetLastFindings();
     // The lines are those of the file as last loaded or saved; the document's changes since are
     // not in it, so a line then says which file it is of.
@@ -180,12 +180,18 @@ void ProblemsPanel::ShowSummary(const CTARNODoc& doc)
                            : QStringLiteral("%1 error(s), %2 warning(s)").arg(m_errors).arg(m_warnings);
     if (m_shownModified && !none)
         summary += QStringLiteral(" - changed since saved: lines are those of the saved file");
-    // A check too slow to follow every change leaves the findings of the last one.
-    if (const int changes = changesSinceCheck ? changesSinceCheck(doc) : 0; changes > 0) {
+    // A check too slow to follow every change leaves the findings of the last one; the items
+    // the changes touched are checked a moment later, the others keep the findings it made.
+    if (const int changes = changesSinceCheck ? changesSinceCheck(doc) : 0; changes > 0 && doc.HasTouchedItems()) {
         const QString since = changes == 1
                                   ? QStringLiteral("before the last change: Check (F7) checks it")
                                   : QStringLiteral("before the last %1 changes: Check (F7) checks them").arg(changes);
         summary = none ? QStringLiteral("No problems found ") + since : summary + QStringLiteral(" - found ") + since;
+    } else if (changes > 0) {
+        const QString ago = changes == 1 ? QStringLiteral("1 change ago") : QStringLiteral("%1 changes ago").arg(changes);
+        summary += QStringLiteral(" - changed items checked; findings of other items as of the last full check, %1:"
+                                  " Check (F7) checks them all")
+                       .arg(ago);
     }
     m_summary->setText(summary);
 }

@@ -7,8 +7,8 @@
 // severity; a click on a column's header sorts by that column, and "Show:" picks the severities
 // listed. A line is that of the file as last loaded or saved: while the document has changes
 // not saved the list says so, and an item added since has none. A document too large to be
-// checked after every edit shows the findings of its last check, and the list says how many
-// changes ago that was.
+// checked whole after every edit has the items each edit touched checked a moment later: the
+// list says how many changes ago the findings of the other items were found.
 
 #include <QDockWidget>
 
@@ -45,7 +45,7 @@ public:
     int RowCount() const;
     // The document of frame was changed or saved: the list shows whether its lines still hold.
     void OnModifiedChanged(CChildFrame* frame);
-    // The document of frame changed and is not checked again at once (its check takes too long
+    // The document of frame changed and is not checked whole again (its check takes too long
     // to follow every edit): the list says when its findings were found.
     void OnUncheckedChange(CChildFrame* frame);
     // frame goes away: the list lets go of it.

@@ -51,6 +51,9 @@ CTARNODoc::~CTARNODoc()
 
 void CTARNODoc::OnItemDestroyed(EDSItem* item)
 {
+    // A touched item destroyed is no longer looked at: its findings only go.
+    if (!m_touched.empty() && m_touched.erase(item) != 0)
+        m_touchedGone.insert(item);
     for (EditStep* step = m_pOpenStep; step; step = step->Outer())
         step->ItemDestroyed(item);
     m_pDocumentHost->OnItemDestroyed(*this, item);

@@ -10,6 +10,7 @@
 
 #include "document/DocumentHost.h"
 #include "model/DiskStamp.h"
+#include "model/CErrorLog.h"
 #include "model/EDSDocument.h"
 #include "model/ErrorLogMessage.h"
 
@@ -18,9 +19,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
-class CErrorLog;
 class EDSItem;
 class EditHistory;
 class EditStep;
@@ -31,6 +33,8 @@ class Section;
 class TextSink;
 class TextWriter;
 enum class SectionRole : uint8_t;
+
+struct DocumentChange;
 
 class CTARNODoc : public EDSDocument {
 public:
@@ -124,13 +128,38 @@ public:
     // checks, writes the log file (unless writeLogFile is false: the check that follows edits
     // keeps no file) and, with showDialog, shows the error dialog when anything was logged.
     void Verify(CErrorLog* log, bool showDialog, bool writeLogFile = true);
-    // The findings of the last Verify (of the load, a save or a check), for the list of problems
-    // that the document's window shows; counted up by each Verify.
+    // The findings of the last Verify (of the load, a save or a check), as CheckTouchedItems
+    // brought them up to date since, for the list of problems that the document's window shows;
+    // the count of Verify runs.
     const std::vector<ErrorLogMessage>& GetLastFindings() const { return m_lastFindings; }
     unsigned GetCheckCount() const { return m_nChecks; }
     // How long the last Verify took (0 before the first): whether the document is small enough
     // to be checked again after every edit.
     std::chrono::nanoseconds GetLastCheckTime() const { return m_lastCheckTime; }
+    // The item of each of those findings (CErrorLog::ItemAt), in step with them.
+    const std::vector<CErrorLog::Item>& GetLastFindingItems() const { return m_lastFindingItems; }
+    // Counted up each time the findings change: by Verify and by CheckTouchedItems.
+    unsigned GetFindingsVersion() const { return m_nFindingsVersion; }
+
+    // ---- The check of the items edits touched ----
+    //
+    // A document too large to be checked whole after every edit keeps its findings up to date
+    // item by item: each change notes the items it touched (NoteTouchedItems), and
+    // CheckTouchedItems replaces the findings of those items by their findings now. An entry
+    // whose section can check it alone (Section::ValidateEntry) is checked alone; a section
+    // changed, added or reordered, or one that judges its entries together, is checked whole;
+    // the findings of an item no longer in the document go. The findings of the other items
+    // stay as the last Verify found them, also those that a touched item may change (a
+    // reference into it, a name it repeats): Verify brings them up to date. The findings about
+    // the whole file (a required section missing) are found again each time.
+
+    // Notes the items change touched; a Verify forgets them.
+    void NoteTouchedItems(const DocumentChange& change);
+    // Whether items were touched since the findings were last brought up to date.
+    bool HasTouchedItems() const { return !m_touched.empty() || !m_touchedGone.empty(); }
+    // Brings the findings up to date for the items touched (see above); with optionExpertMode
+    // set, warnings are left out as in Verify.
+    void CheckTouchedItems(int optionExpertMode);
 
     // ---- Saving ----
 
@@ -254,7 +283,14 @@ private:
     // than copying a growing text again and again.
     size_t m_writtenSizeHint = 0;
     std::vector<ErrorLogMessage> m_lastFindings;
+    std::vector<CErrorLog::Item> m_lastFindingItems;
     unsigned m_nChecks = 0;
+    unsigned m_nFindingsVersion = 0;
+    // The items touched since the findings were brought up to date, each with its section when
+    // the change named it (a removed or added entry), else null; and those of them destroyed
+    // since, which are no longer looked at, only compared.
+    std::unordered_map<const EDSItem*, Section*> m_touched;
+    std::unordered_set<const EDSItem*> m_touchedGone;
     std::chrono::nanoseconds m_lastCheckTime{0};
 };
 

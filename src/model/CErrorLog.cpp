@@ -95,6 +95,7 @@ void CErrorLog::AddMessage(int severity, const std::string& text, int code)
         }
     }
     m_messages.push_back(std::move(message));
+    m_items.push_back({m_pSection, m_pEntry});
 }
 
 CErrorLog::ItemScope::ItemScope(CErrorLog* log, const Section& section, const Entry* entry) : m_pLog(log)
@@ -113,6 +114,13 @@ CErrorLog::ItemScope::~ItemScope()
         return;
     m_pLog->m_pSection = m_pOuterSection;
     m_pLog->m_pEntry = m_pOuterEntry;
+}
+
+CErrorLog::Item CErrorLog::ItemAt(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_items.size()))
+        return {};
+    return m_items[static_cast<size_t>(index)];
 }
 
 const ErrorLogMessage* CErrorLog::GetAt(int index) const

@@ -41,6 +41,14 @@ public:
     void AddMessage(int severity, const std::string& text, int code = 0);
     // The record at index, or null at or past the end.
     const ErrorLogMessage* GetAt(int index) const;
+    // The item of the scope the record at index was added in: its section (null outside every
+    // scope) and its entry (null for a message of the section). Unlike the record's location,
+    // which names them, these tell apart two items of one name and follow an item renamed.
+    struct Item {
+        const Section* section = nullptr;
+        const Entry* entry = nullptr;
+    };
+    Item ItemAt(int index) const;
     // The number of records of that severity; 3 asks for all records.
     int GetCount(int severity) const;
 
@@ -61,6 +69,8 @@ public:
 private:
     int m_nOptionExpertMode = 0;
     std::vector<std::unique_ptr<ErrorLogMessage>> m_messages;
+    // The item of each record, in step with m_messages.
+    std::vector<Item> m_items;
     // The item of the innermost scope.
     const Section* m_pSection = nullptr;
     const Entry* m_pEntry = nullptr;

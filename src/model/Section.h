@@ -50,6 +50,12 @@ public:
     // The base check: entries check themselves, vendor-specific entries are judged against
     // the section's public keywords, and [Device Classification] gets its requirements.
     void Validate(CErrorLog* log, EDSDocument* doc) override;
+    // The findings of entry, one of this section's, into log as Validate would log them (in the
+    // entry's scope), the other entries as they stand, without what the section's check notes
+    // in doc for the checks of other sections. False, with nothing logged, when the section
+    // judges its entries only together: its whole check then has to run. The base answers
+    // false.
+    virtual bool ValidateEntry(CErrorLog* log, EDSDocument* doc, Entry& entry) { return false; }
     // Appends a vendor-specific entry (a new empty one when entry is null).
     virtual Entry* AddVendSpecEntry(std::unique_ptr<Entry> entry);
     // Writes the section in the shared layout. The base has no writer and says so.

@@ -13,6 +13,7 @@
 #include "model/CErrorLog.h"
 #include "model/Section.h"
 #include "sections/identity/ui/FileForm.h"
+#include "sections/params/ui/ParamEntryForm.h"
 #include "support/EdsFixtures.h"
 #include "support/FormDriver.h"
 
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -291,6 +293,74 @@ TEST_F(ProblemsListTest, WhenTheCheckCannotFollowTheChangesTheListSaysHowOldItsF
     EXPECT_EQ(Summary(), "0 error(s), 2 warning(s) - found before the last 2 changes: Check (F7) checks them");
     app.OnCommand(CommandId::ToolsCheck);
     EXPECT_EQ(Summary(), "0 error(s), 2 warning(s)");
+}
+
+// In a document too large to be checked whole after every edit (here any, the bound lowered),
+// the items each edit touched are checked after its pause: their rows follow the edits, the
+// rows of the other items stay, and the list says when the whole check last ran.
+TEST_F(ProblemsListTest, TheItemsAnEditTouchedAreCheckedWhenTheWholeCheckIsTooSlow)
+{
+    ShowMainWindow();
+    documents.m_quickCheck = std::chrono::nanoseconds(0);
+    CChildFrame* frame = Open(Write("mixed.eds", kMixedFindings));
+    ASSERT_TRUE(frame);
+    CTARNODoc* doc = frame->GetDocument();
+    app.OnCommand(CommandId::ViewProblems);
+    QTreeWidget* list = List();
+    ASSERT_TRUE(list);
+    const std::vector<std::string> atLoad{"[Params] Param1 (line 18)", "[File] (line 1)", "[File] (line 1)",
+                                          "[Params] Param2 (line 19)"};
+    ASSERT_EQ(Shown(list, 1), atLoad);
+    Section* params = doc->FindSectionByName("Params");
+    ASSERT_TRUE(params);
+    auto setMaximum = [&](const char* param, const char* value) {
+        frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*params->FindEntryByKeyword(param)));
+        FormDriver::Type(frame->GetRightPane(), ParamEntryForm::kMaximumId, value);
+        frame->CommitForm();
+        EXPECT_FALSE(documents.RecheckWaiting());
+        EXPECT_TRUE(documents.RecheckNow());
+    };
+    const std::string note = " - changed since saved: lines are those of the saved file - changed items checked;"
+                             " findings of other items as of the last full check, ";
+
+    // Param1 mended: its error goes, the warnings of [File] and Param2 stay.
+    setMaximum("Param1", "10");
+    EXPECT_EQ(Shown(list, 1), (std::vector<std::string>{"[File] (line 1 as saved)", "[File] (line 1 as saved)",
+                                                        "[Params] Param2 (line 19 as saved)"}));
+    EXPECT_EQ(Summary(), "0 error(s), 3 warning(s)" + note + "1 change ago: Check (F7) checks them all");
+
+    // An error made in Param2: its row comes, beside its warning.
+    setMaximum("Param2", "70000");
+    EXPECT_EQ(Shown(list, 0), (std::vector<std::string>{"E109", "W203", "W203", "W204"}));
+    EXPECT_EQ(Shown(list, 2)[0], "[Params] - Param2 - Maximum Value: Field value is out of range (0-65535).");
+    EXPECT_EQ(Summary(), "1 error(s), 3 warning(s)" + note + "2 changes ago: Check (F7) checks them all");
+
+    // Undone twice: the rows of the file as it was loaded, each once.
+    for (int i = 0; i < 2; ++i) {
+        app.OnCommand(CommandId::EditUndo);
+        EXPECT_TRUE(documents.RecheckNow());
+    }
+    EXPECT_EQ(Shown(list, 1), atLoad);
+    EXPECT_EQ(Summary(), "1 error(s), 3 warning(s) - changed items checked; findings of other items as of the last"
+                         " full check, 4 changes ago: Check (F7) checks them all");
+
+    // [Params] deleted: its rows go; undone, they come back.
+    frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*params));
+    script.ThenBox(QMessageBox::Yes);
+    app.OnCommand(CommandId::DeleteItem);
+    ASSERT_EQ(doc->FindSectionByName("Params"), nullptr);
+    EXPECT_TRUE(documents.RecheckNow());
+    EXPECT_EQ(Shown(list, 1), (std::vector<std::string>{"[File] (line 1 as saved)", "[File] (line 1 as saved)"}));
+    app.OnCommand(CommandId::EditUndo);
+    EXPECT_TRUE(documents.RecheckNow());
+    // (The entries put back by the undo have no line of the file.)
+    const std::vector<std::string> undone{"[Params] Param1", "[File] (line 1)", "[File] (line 1)", "[Params] Param2"};
+    EXPECT_EQ(Shown(list, 1), undone);
+
+    // Check brings every finding up to date, and the note goes.
+    app.OnCommand(CommandId::ToolsCheck);
+    EXPECT_EQ(Shown(list, 1), undone);
+    EXPECT_EQ(Summary(), "1 error(s), 3 warning(s)");
 }
 
 TEST_F(ProblemsListTest, AReportOfTheStatusBarGoesWhenTheDocumentChanges)

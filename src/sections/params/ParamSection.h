@@ -50,6 +50,9 @@ public:
     void Copy(const EDSItem* source, EDSDocument* doc) override;
     // The section's own findings, the link paths registered in doc, and every entry's check.
     void Validate(CErrorLog* log, EDSDocument* doc) override;
+    // A parameter or a constructed parameter alone (its name judged against the parameters
+    // before it); a vendor-specific entry only with the whole section.
+    bool ValidateEntry(CErrorLog* log, EDSDocument* doc, Entry& entry) override;
     // [Params] in the normalised layout, and [EnumPar] after it while the document keeps it.
     void DumpEDS(TextWriter* file) override;
     bool WritesInParts() const override { return true; }

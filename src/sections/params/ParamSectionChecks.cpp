@@ -321,6 +321,65 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The check of one parameter of [Params] (see ParamSection::Validate): repeatedName when an
+// earlier parameter bears its name; keyword is room for its keyword, paths (when not null) the
+// document's record of the link paths, for the assembly check.
+void CheckParam(Section& section, ParamEntry& param, bool repeatedName, bool enumPar, bool obsoleteCodes,
+                WriteGuard& guard, CErrorLog* log, EDSDocument* doc, EDSDocument* paths, std::string& keyword)
+{
+    // The keyword is made for a message, a link path or the full check only.
+    keyword.clear();
+    auto keywordOf = [&]() -> const std::string& {
+        if (keyword.empty())
+            KeywordOf(param, keyword);
+        return keyword;
+    };
+    FieldString& linkPath = param.m_fields[PF_LinkPath];
+    if (!linkPath.empty()) {
+        // The path is kept in upper case, as the assembly check compares it.
+        if (std::ranges::any_of(linkPath.View(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            linkPath = ToUpper(linkPath);
+        if (paths) {
+            paths->m_paramPaths.emplace_back(linkPath);
+            paths->m_paramPathOwners.push_back("[Params] - " + keywordOf());
+        }
+    }
+    ParamReadBack::Known known = 0;
+    const bool plain =
+        param.GetEntryKindValue() == EntryKindValue(EK_Normal) && ParamPlainCheck::Passes(param, enumPar, known);
+    // The writer's guard has nothing to ask of a plain ParamN whose every field and item
+    // is known (it has no other list).
+    const bool guarded = !plain || (kWrittenFields & ~known) != 0 ||
+                         ((known & ParamReadBack::kEnumItems) == 0 && PairCount(param.m_enumList) != 0);
+    // Most parameters log nothing at all.
+    if (!guarded && !repeatedName)
+        return;
+    CErrorLog::ItemScope scope(log, section, &param);
+    if (repeatedName && log)
+        log->AddMessage(ES_Warning, "[Params] - " + keywordOf() + " - Duplicate Parameter Name.", 0);
+    const int first = log ? log->GetCount(3) : 0;
+    if (!plain)
+        known = param.ValidateAs(keywordOf(), log, doc);
+    if (guarded) {
+        guard.Follow(first);
+        guard.Param(param, keywordOf(), obsoleteCodes, enumPar, known);
+    }
+}
+
+void CheckConstructed(Section& section, ConstructedParamEntry& constructed, WriteGuard& guard, CErrorLog* log,
+                      EDSDocument* doc)
+{
+    CErrorLog::ItemScope scope(log, section, &constructed);
+    const int first = log ? log->GetCount(3) : 0;
+    constructed.Validate(log, doc);
+    guard.Follow(first);
+    guard.Constructed(constructed);
+}
+
+}  // namespace
+
 void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
 {
     if (log && m_bSaveWithObsoleteCodes)
@@ -343,52 +402,42 @@ void ParamSection::Validate(CErrorLog* log, EDSDocument* doc)
         if (ParamEntry* param = AsParam(entry)) {
             const std::string_view name = param->m_fields[PF_ParameterName];
             const bool repeatedName = !name.empty() && names.Repeats(name);
-            // The keyword is made for a message, a link path or the full check only.
-            keyword.clear();
-            auto keywordOf = [&]() -> const std::string& {
-                if (keyword.empty())
-                    KeywordOf(*param, keyword);
-                return keyword;
-            };
-            FieldString& linkPath = param->m_fields[PF_LinkPath];
-            if (!linkPath.empty()) {
-                // The path is kept in upper case, as the assembly check compares it.
-                if (std::ranges::any_of(linkPath.View(), [](char c) { return c >= 'a' && c <= 'z'; }))
-                    linkPath = ToUpper(linkPath);
-                if (doc) {
-                    doc->m_paramPaths.emplace_back(linkPath);
-                    doc->m_paramPathOwners.push_back("[Params] - " + keywordOf());
-                }
-            }
-            ParamReadBack::Known known = 0;
-            const bool plain =
-                param->GetEntryKindValue() == EntryKindValue(EK_Normal) && ParamPlainCheck::Passes(*param, enumPar, known);
-            // The writer's guard has nothing to ask of a plain ParamN whose every field and item
-            // is known (it has no other list).
-            const bool guarded = !plain || (kWrittenFields & ~known) != 0 ||
-                                 ((known & ParamReadBack::kEnumItems) == 0 && PairCount(param->m_enumList) != 0);
-            // Most parameters log nothing at all.
-            if (!guarded && !repeatedName)
-                continue;
-            CErrorLog::ItemScope scope(log, *this, entry);
-            if (repeatedName && log)
-                log->AddMessage(ES_Warning, "[Params] - " + keywordOf() + " - Duplicate Parameter Name.", 0);
-            const int first = log ? log->GetCount(3) : 0;
-            if (!plain)
-                known = param->ValidateAs(keywordOf(), log, doc);
-            if (guarded) {
-                guard.Follow(first);
-                guard.Param(*param, keywordOf(), m_bSaveWithObsoleteCodes, enumPar, known);
-            }
+            CheckParam(*this, *param, repeatedName, enumPar, m_bSaveWithObsoleteCodes, guard, log, doc, doc, keyword);
         } else if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(entry)) {
-            CErrorLog::ItemScope scope(log, *this, entry);
-            const int first = log ? log->GetCount(3) : 0;
-            constructed->Validate(log, doc);
-            guard.Follow(first);
-            guard.Constructed(*constructed);
+            CheckConstructed(*this, *constructed, guard, log, doc);
         } else if (const auto* vendor = dynamic_cast<const NewVendSpecEntry*>(entry)) {
             CErrorLog::ItemScope scope(log, *this, entry);
             CheckVendorKeyword(*vendor, vendorKeywords, vendorRules, log, doc);
         }
     }
+}
+
+bool ParamSection::ValidateEntry(CErrorLog* log, EDSDocument* doc, Entry& entry)
+{
+    WriteGuard guard(log);
+    if (auto* constructed = dynamic_cast<ConstructedParamEntry*>(&entry)) {
+        CheckConstructed(*this, *constructed, guard, log, doc);
+        return true;
+    }
+    ParamEntry* param = AsParam(&entry);
+    // A vendor-specific keyword is judged against all those before it.
+    if (!param)
+        return false;
+    const std::string_view name = param->m_fields[PF_ParameterName];
+    bool repeatedName = false;
+    bool found = false;
+    for (const auto& other : m_entries) {
+        if (other.get() == &entry) {
+            found = true;
+            break;
+        }
+        const ParamEntry* earlier = name.empty() || repeatedName ? nullptr : AsParam(other.get());
+        repeatedName = repeatedName || (earlier && std::string_view(earlier->m_fields[PF_ParameterName]) == name);
+    }
+    if (!found)
+        return false;
+    std::string keyword;
+    CheckParam(*this, *param, repeatedName, AccessEnumParFlag(doc, false, false), m_bSaveWithObsoleteCodes, guard,
+               log, doc, nullptr, keyword);
+    return true;
 }
