@@ -12,6 +12,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTARNOApp.h"
 #include "app/DocumentIntegration.h"
+#include "app/ProgramMemory.h"
 #include "document/CTARNODoc.h"
 
 #include <QAbstractButton>
@@ -207,6 +208,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The acts are timed with the memory the program runs with.
+    UseProgramMemorySettings();
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -33,10 +33,6 @@
 
 #include <benchmark/benchmark.h>
 
-#if defined(TARNO_FAST_ALLOCATOR_MIMALLOC)
-#include <mimalloc.h>
-#endif
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -73,18 +69,10 @@ int64_t ThreadCpuNs()
 struct LargeDocument {
     LargeDocument() : text(MakeLargeEds())
     {
-#if defined(TARNO_FAST_ALLOCATOR_MIMALLOC)
-        // The document in large pages, as the program's main asks for them (only for this
-        // document: the other benchmarks of the process keep their memory as it is).
-        const long largePages = mi_option_get(mi_option_large_os_pages);
-        mi_option_set(mi_option_large_os_pages, 1);
-#endif
+        // The document is in large pages as in the program: the benchmarks' main asks for them.
         host.logDirectory = folder.String();
         doc = LoadEdsText(text, host);
         copy = (folder.Path() / "1.tarno-recovery").string();
-#if defined(TARNO_FAST_ALLOCATOR_MIMALLOC)
-        mi_option_set(mi_option_large_os_pages, largePages);
-#endif
     }
     std::string text;
     ScratchFolder folder{"tarno-bench"};

@@ -1,12 +1,9 @@
 #include "app/CTARNOApp.h"
 #include "app/DocumentIntegration.h"
+#include "app/ProgramMemory.h"
 #include "app/StartOptions.h"
 
 #include <QApplication>
-
-#if defined(TARNO_FAST_ALLOCATOR_MIMALLOC)
-#include <mimalloc.h>
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,14 +65,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-#if defined(TARNO_FAST_ALLOCATOR_MIMALLOC)
-    // The program's memory in large pages where the system has them. The recovery copy of a
-    // document is written by a copy of the program made for the moment (RecoveryWriter): made
-    // from a few hundred large pages, that copy costs the window about a millisecond, made from
-    // tens of thousands of small ones up to ten times that on some machines. A load also faults
-    // in fewer pages. The price is a few MiB of resident memory.
-    mi_option_set(mi_option_large_os_pages, 1);
-#endif
+    UseProgramMemorySettings();
 
     const QtMessageHandler passOn = qInstallMessageHandler(HoldStartMessage);
     QApplication qapp(argc, argv);
