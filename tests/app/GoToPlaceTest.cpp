@@ -148,11 +148,14 @@ TEST_F(GoToPlaceTest, EveryFieldNamedByItsPlaceInAListLeadsToItsControl)
 {
     ShowMainWindow();
     // Left to the item's form: the reserved fields and the counts that no row shows, the
-    // keywords of an object class that dialogs of their own edit, the translations that the
-    // form of [Internationalization] lists, and the connection lines of the I/O information.
+    // keywords of an object class that dialogs of their own edit, the connection lines of the
+    // I/O information, and the translations of enumerations, which the form of
+    // [Internationalization] lists under their parameter's row. (Any other translation leads to
+    // its row there.)
     const auto byItemOnly = [](std::string_view form, std::string_view field) {
-        static const std::set<std::string_view> kForms = {"InternationalizationSecForm", "IOInfoForm",
-                                                          "VariantIOInfoSecForm"};
+        if (form == "InternationalizationSecForm" && (field.starts_with("value ") || field.starts_with("text ")))
+            return true;
+        static const std::set<std::string_view> kForms = {"IOInfoForm", "VariantIOInfoSecForm"};
         static const std::set<std::string_view> kFields = {
             "Reserved", "Type Specific Field Count", "Object Name", "Object Class Code",
             "Maintain Existing Connection", "Associated Interface Objects"};

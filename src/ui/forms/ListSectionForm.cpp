@@ -1,7 +1,9 @@
 #include "ui/forms/ListSectionForm.h"
 
 #include "ui/forms/ColumnWidths.h"
+#include "ui/forms/ListPlace.h"
 #include "model/QuestionDefault.h"
+#include "model/TextUtil.h"
 
 #include "ui/CLinkListDlg.h"
 #include "ui/Cp1252Text.h"
@@ -147,6 +149,20 @@ void EntryListPanel::Forget(const EDSItem* item)
 Entry* EntryListPanel::EntryOfRow(int row) const
 {
     return EntryTable::EntryAt(m_list, row);
+}
+
+QWidget* EntryListPanel::ShowEntryRow(std::string_view keyword) const
+{
+    if (!m_list || keyword.empty())
+        return nullptr;
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        const Entry* entry = EntryOfRow(row);
+        // The keyword as the row shows it ("DescText" for the translation kept as DescText0).
+        if (entry && (EqualsNoCase(entry->GetKeyword(), keyword) ||
+                      (m_hooks.keywordText && EqualsNoCase(m_hooks.keywordText(*entry), keyword))))
+            return ListPlace::ShowRow(m_list, row);
+    }
+    return nullptr;
 }
 
 Entry* EntryListPanel::SelectedEntry() const

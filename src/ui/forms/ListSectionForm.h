@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,10 @@ public:
     QTableWidget* List() const { return m_list; }
     Entry* EntryOfRow(int row) const;
     Entry* SelectedEntry() const;
+    // Selects the row of the entry of keyword (without regard to case) and shows it, as a go-to
+    // to a field of an entry that the list shows by its row alone: the list, or null when no
+    // row is that entry's.
+    QWidget* ShowEntryRow(std::string_view keyword) const;
 
     // The EntryListLayout's question before Delete: true for Yes, or when it asks none.
     bool AskDelete() const;
@@ -208,6 +213,14 @@ protected:
     void ForgetItem(EDSItem* item) override { m_panel.Forget(item); }
 
 public:
+    // A field of a listed entry that no control of the form shows leads to the entry's row.
+    QWidget* FieldControlOf(std::string_view keyword, std::string_view name) const override
+    {
+        if (QWidget* control = Base::FieldControlOf(keyword, name))
+            return control;
+        return m_panel.ShowEntryRow(keyword);
+    }
+
     // The buttons and the list's double click, as the user runs them.
     void OnAdd() { m_panel.Add(); }
     void OnDelete() { m_panel.Delete(); }
