@@ -407,16 +407,28 @@ void AppendSTRINGIValue(std::string& out, const EDSSTRINGIData& value)
 
 std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int indent)
 {
-    std::string out;
-    AppendSTRINGIValue(out, value);
+    std::string laid;
+    AppendSTRINGIValue(laid, value);
     indent = std::max(indent, 0);
     if (indent == kFieldIndent)
-        return out;
-    // Every line moves by the same number of columns, comment and continuation lines too.
-    out = ReplaceAll(out, "\n" + kFieldPrefix, "\n" + std::string(static_cast<size_t>(indent), ' '));
-    if (indent < kFieldIndent)
-        return out.substr(static_cast<size_t>(kFieldIndent - indent));
-    return std::string(static_cast<size_t>(indent - kFieldIndent), ' ') + out;
+        return laid;
+    // Every line moves by the same number of columns, comment and continuation lines too: the
+    // first line's indent and every line feed followed by it are shifted in one pass.
+    const auto blanks = static_cast<size_t>(indent);
+    std::string out;
+    out.reserve(laid.size() + (blanks > kFieldPrefix.size() ? 8 * (blanks - kFieldPrefix.size()) : 0));
+    out.append(blanks, ' ');
+    const std::string_view text(laid);
+    const std::string lineStart = "\n" + kFieldPrefix;
+    size_t pos = kFieldPrefix.size();
+    for (size_t hit = text.find(lineStart, pos); hit != std::string_view::npos; hit = text.find(lineStart, pos)) {
+        out.append(text.substr(pos, hit - pos));
+        out += '\n';
+        out.append(blanks, ' ');
+        pos = hit + lineStart.size();
+    }
+    out.append(text.substr(pos));
+    return out;
 }
 
 std::string ComplexValues::STRINGIDisplayText(const EDSSTRINGIData& value)
