@@ -15,6 +15,9 @@
 #include "model/TextWriter.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,8 @@ std::string_view LangField(const EDSSTRINGIData& value, int k, int n)
 // Removes the carriage returns of text from start on.
 void DropCarriageReturns(std::string& text, size_t start)
 {
+    if (!ByteScan::HoldsAny<'\r'>(std::string_view(text).substr(start)))
+        return;
     text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\r'), text.end());
 }
 
@@ -278,10 +283,8 @@ void ComplexValues::AppendQuotedForWrite(TextBuffer& out, std::string_view text,
 
 void AppendSTRINGIValue(std::string& out, const EDSSTRINGIData& value)
 {
-    // The strings are read where they are kept, and every line is composed where it is
-    // written: a value costs a few allocations of out, whatever its number of languages.
-    auto stored = [&value](int index) { return Stored(value, index); };
-    auto field = [&value](int k, int n) { return LangField(value, k, n); };
+    // The strings are read where they are kept, each once, and every line is composed where
+    // it is written.
     // The line composed from start on loses its carriage returns, and the comment behind it
     // starts at the column it ends in.
     auto endLine = [](std::string& text, size_t start, std::string_view commentBehind) {
@@ -289,80 +292,114 @@ void AppendSTRINGIValue(std::string& out, const EDSSTRINGIData& value)
         ComplexValues::WriteValueComments(static_cast<int>(text.size() - start), 40, commentBehind, text);
     };
 
-    size_t room = 64;
-    for (size_t index = 0; index < value.GetStringCount(); ++index)
-        room += value.Field(static_cast<int>(index)).size() + 24;
-    out.reserve(out.size() + room);
-    // Field k of language n (the structure or the character set) on a line of its own, with
-    // the comments before and behind it.
-    auto numberLine = [&](int k, int n) {
-        ComplexValues::WriteValueComments(0, kFieldIndent, field(k - 1, n), out);
-        const size_t lineStart = out.size();
-        out += kFieldPrefix;
-        out += field(k, n);
-        out += ',';
-        endLine(out, lineStart, field(k + 1, n));
-    };
+    const int languages = value.GetLanguageCount();
+    out.reserve(out.size() + 64 + static_cast<size_t>(languages) * 96);
     out += kFieldPrefix;
     out += '{';
-    ComplexValues::WriteValueComments(kFieldIndent, kFieldIndent, stored(0), out);
-    const int languages = value.GetLanguageCount();
+    ComplexValues::WriteValueComments(kFieldIndent, kFieldIndent, Stored(value, 0), out);
     size_t start = out.size();
     out += kFieldPrefix;
-    out += std::to_string(languages);
+    char digits[16];
+    const auto counted = std::to_chars(digits, digits + sizeof digits, languages);
+    out.append(digits, counted.ptr);
     out += ',';
-    endLine(out, start, stored(1));
+    endLine(out, start, Stored(value, 1));
 
-    for (int n = 1; n <= languages; ++n) {
-        ComplexValues::WriteValueComments(0, kFieldIndent, field(1, n), out);
+    // Fields 1 to 14 of the language at hand; field[0] stays empty.
+    std::array<std::string_view, 15> field{};
+    // Field k (the structure or the character set) on a line of its own, with the comments
+    // before and behind it.
+    auto numberLine = [&](int k) {
+        ComplexValues::WriteValueComments(0, kFieldIndent, field[k - 1], out);
+        const size_t lineStart = out.size();
         out += kFieldPrefix;
-        out += '{';
+        out += field[k];
+        out += ',';
+        endLine(out, lineStart, field[k + 1]);
+    };
+    for (int n = 1; n <= languages; ++n) {
+        size_t texts = 0;
+        for (int k = 1; k <= 14; ++k) {
+            field[k] = LangField(value, k, n);
+            texts += field[k].size();
+        }
+        out.reserve(out.size() + texts + 96);
+        ComplexValues::WriteValueComments(0, kFieldIndent, field[1], out);
         bool ok = false;
-        const uint32_t structure = NumberParsing::ParseUInt32(field(7, n), ok);
+        const uint32_t structure = NumberParsing::ParseUInt32(field[7], ok);
         bool wide = ok && IsNewTypeCode(structure) &&
                     DataTypeOfCipCode(static_cast<int>(structure)).notation == TypeNotation::String2;
-        const char* quote = wide ? "L\"" : "\"";
-        bool compact = field(3, n).empty() && field(5, n).empty() && field(6, n).empty() && field(8, n).empty() &&
-                       field(9, n).empty() && field(11, n).empty() && field(12, n).empty() &&
-                       field(14, n).empty();
-        if (compact) {
+        const std::string_view quote = wide ? "L\"" : "\"";
+        bool compact = field[3].empty() && field[5].empty() && field[6].empty() && field[8].empty() &&
+                       field[9].empty() && field[11].empty() && field[12].empty() && field[14].empty();
+        if (compact && !ByteScan::HoldsAny<'"', '\\', '\r'>(field[13]) &&
+            !ByteScan::HoldsAny<'\r'>(field[4]) && !ByteScan::HoldsAny<'\r'>(field[7]) &&
+            !ByteScan::HoldsAny<'\r'>(field[10])) {
+            // The group's one line as it stands, nothing to escape nor drop: written in one go.
+            const size_t at = out.size();
+            out.resize(at + kFieldIndent + 6 + field[4].size() + field[7].size() + field[10].size() + quote.size() +
+                       field[13].size() + 2);
+            char* to = out.data() + at;
+            auto put = [&to](std::string_view text) {
+                std::memcpy(to, text.data(), text.size());
+                to += text.size();
+            };
+            put(kFieldPrefix);
+            *to++ = '{';
+            *to++ = '"';
+            put(field[4]);
+            *to++ = '"';
+            *to++ = ',';
+            put(field[7]);
+            *to++ = ',';
+            put(field[10]);
+            *to++ = ',';
+            put(quote);
+            put(field[13]);
+            *to++ = '"';
+            *to++ = '}';
+        } else if (compact) {
+            out += kFieldPrefix;
+            out += '{';
             // The string starts at column 30 of the group's one line.
             start = out.size();
             out += '"';
-            out += field(4, n);
+            out += field[4];
             out += "\",";
-            out += field(7, n);
+            out += field[7];
             out += ',';
-            out += field(10, n);
+            out += field[10];
             out += ',';
             out += quote;
-            AppendEscaped(out, field(13, n), 30);
+            AppendEscaped(out, field[13], 30);
             out += "\"}";
             DropCarriageReturns(out, start);
         } else {
-            ComplexValues::WriteValueComments(kFieldIndent, kFieldIndent, field(3, n), out);
+            out += kFieldPrefix;
+            out += '{';
+            ComplexValues::WriteValueComments(kFieldIndent, kFieldIndent, field[3], out);
             start = out.size();
             out += kFieldPrefix;
             out += '"';
-            out += field(4, n);
+            out += field[4];
             out += "\",";
-            endLine(out, start, field(5, n));
-            numberLine(7, n);
-            numberLine(10, n);
-            ComplexValues::WriteValueComments(0, kFieldIndent, field(12, n), out);
+            endLine(out, start, field[5]);
+            numberLine(7);
+            numberLine(10);
+            ComplexValues::WriteValueComments(0, kFieldIndent, field[12], out);
             start = out.size();
             out += kFieldPrefix;
             out += quote;
-            AppendEscaped(out, field(13, n), kFieldIndent);
+            AppendEscaped(out, field[13], kFieldIndent);
             out += '"';
-            endLine(out, start, field(14, n));
+            endLine(out, start, field[14]);
             out += kFieldPrefix;
             out += '}';
         }
         if (n < languages)
             out += ',';
         // Start column 41 puts the "$" four blanks behind the group's last character.
-        ComplexValues::WriteValueComments(41, 40, field(2, n), out);
+        ComplexValues::WriteValueComments(41, 40, field[2], out);
     }
     out += kFieldPrefix;
     out += '}';
@@ -370,16 +407,28 @@ void AppendSTRINGIValue(std::string& out, const EDSSTRINGIData& value)
 
 std::string ComplexValues::WriteSTRINGIValue(const EDSSTRINGIData& value, int indent)
 {
-    std::string out;
-    AppendSTRINGIValue(out, value);
+    std::string laid;
+    AppendSTRINGIValue(laid, value);
     indent = std::max(indent, 0);
     if (indent == kFieldIndent)
-        return out;
-    // Every line moves by the same number of columns, comment and continuation lines too.
-    out = ReplaceAll(out, "\n" + kFieldPrefix, "\n" + std::string(static_cast<size_t>(indent), ' '));
-    if (indent < kFieldIndent)
-        return out.substr(static_cast<size_t>(kFieldIndent - indent));
-    return std::string(static_cast<size_t>(indent - kFieldIndent), ' ') + out;
+        return laid;
+    // Every line moves by the same number of columns, comment and continuation lines too: the
+    // first line's indent and every line feed followed by it are shifted in one pass.
+    const auto blanks = static_cast<size_t>(indent);
+    std::string out;
+    out.reserve(laid.size() + (blanks > kFieldPrefix.size() ? 8 * (blanks - kFieldPrefix.size()) : 0));
+    out.append(blanks, ' ');
+    const std::string_view text(laid);
+    const std::string lineStart = "\n" + kFieldPrefix;
+    size_t pos = kFieldPrefix.size();
+    for (size_t hit = text.find(lineStart, pos); hit != std::string_view::npos; hit = text.find(lineStart, pos)) {
+        out.append(text.substr(pos, hit - pos));
+        out += '\n';
+        out.append(blanks, ' ');
+        pos = hit + lineStart.size();
+    }
+    out.append(text.substr(pos));
+    return out;
 }
 
 std::string ComplexValues::STRINGIDisplayText(const EDSSTRINGIData& value)
@@ -392,6 +441,25 @@ void ComplexValues::CheckSTRINGI(CErrorLog* log, EDSDocument* /*doc*/, EDSSTRING
 {
     CheckSTRINGIValue(log, value, prefix);
 }
+
+namespace {
+
+// A structure code as it is written: "0x" and at least two upper-case hex digits, in buffer.
+std::string_view StructureCode(uint32_t number, char (&buffer)[16])
+{
+    buffer[0] = '0';
+    buffer[1] = 'x';
+    char* digits = buffer + 2;
+    if (number < 0x10)
+        *digits++ = '0';
+    char* end = std::to_chars(digits, buffer + sizeof buffer, number, 16).ptr;
+    for (char* at = digits; at != end; ++at)
+        if (*at >= 'a')
+            *at = static_cast<char>(*at - 'a' + 'A');
+    return {buffer, static_cast<size_t>(end - buffer)};
+}
+
+} // namespace
 
 void CheckSTRINGIValue(CErrorLog* log, EDSSTRINGIData& value, const MessageHead& prefix)
 {
@@ -406,18 +474,18 @@ void CheckSTRINGIValue(CErrorLog* log, EDSSTRINGIData& value, const MessageHead&
                          "Internationalized Strings' comments if you want to remove this field.)");
 
     for (int n = 1; n <= languages; ++n) {
-        std::string code = value.GetLangField4(n);
+        const std::string_view code = LangField(value, 4, n);
         // A code that an earlier language has, compared trimmed and without regard to case.
         const std::string_view key = TrimView(code);
         bool duplicate = false;
         for (int m = 1; m < n && !duplicate && !key.empty(); ++m)
             duplicate = EqualsNoCase(TrimView(LangField(value, 4, m)), key);
         if (duplicate)
-            report(ES_Error, fmt::sprintf("Duplicate Language Code (\"%s\").", code));
+            report(ES_Error, fmt::sprintf("Duplicate Language Code (\"%s\").", std::string(code)));
         if (code.size() != 3 || !ContainsOnly(1, code))
             report(ES_Error, fmt::sprintf("Language Code (\"%s\") has wrong data type (shall be Common Language Code "
                                           "from ISO 639-2/T).",
-                                          code));
+                                          std::string(code)));
 
         const std::string_view structure = LangField(value, 7, n);
         if (structure.empty()) {
@@ -425,10 +493,11 @@ void CheckSTRINGIValue(CErrorLog* log, EDSSTRINGIData& value, const MessageHead&
         } else {
             bool ok = false;
             uint32_t number = NumberParsing::ParseUInt32(structure, ok);
-            std::string formatted = fmt::format("0x{:02X}", number);
+            char hex[16];
+            const std::string_view formatted = StructureCode(number, hex);
             // Stored in the form written, unless it already stands so.
             if (ok && structure != formatted)
-                value.SetLangField7(n, formatted);
+                value.SetLangField7(n, std::string(formatted));
             const StringiStructure* known = FindStringiStructure(formatted);
             if (known && !known->supported)
                 report(ES_Warning, fmt::format("{} ({}) is not supported as Structure of Character String by this "
@@ -447,9 +516,11 @@ void CheckSTRINGIValue(CErrorLog* log, EDSSTRINGIData& value, const MessageHead&
             uint32_t number = NumberParsing::ParseUInt32(charset, ok);
             // Unsigned, so that a value out of range keeps its number when it is stored.
             if (ok) {
-                std::string digits = std::to_string(number);
+                char buffer[16];
+                const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+                const std::string_view digits(buffer, static_cast<size_t>(end - buffer));
                 if (charset != digits)
-                    value.SetLangField10(n, digits);
+                    value.SetLangField10(n, std::string(digits));
             }
             bool known = (number >= 4 && number <= 12) || number == 1000 || number == 1001;
             if (!known)

@@ -124,3 +124,17 @@ TEST(STRINGICheckTest, EmptyValueAndStringText)
     EXPECT_EQ(noLog.GetLangField7(1), "0xD0");
     EXPECT_EQ(noLog.GetLangField10(1), "5");
 }
+
+TEST(STRINGICheckTest, StructureNumbersAreStoredAsUpperCaseHexWithAtLeastTwoDigits)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"0", "0x00"},         {"5", "0x05"},           {"0xf", "0x0F"},
+        {"0x0d0", "0xD0"},     {"0x1ff", "0x1FF"},      {"4294967295", "0xFFFFFFFF"},
+        {"0xD5", "0xD5"},      {"0xabcdef", "0xABCDEF"},
+    };
+    for (const auto& [written, stored] : cases) {
+        EDSSTRINGIData value = MakeValue({{"eng", written, "4", "a"}});
+        Check(value);
+        EXPECT_EQ(value.GetLangField7(1), stored) << written;
+    }
+}

@@ -120,3 +120,25 @@ TEST(STRINGIWriteTest, DisplayTextIsTheValueWithoutIndentAndEmptyWithoutALanguag
     EXPECT_EQ(EDSItem::STRINGIDisplayText(value),
               "{\r\n2,\r\n{\"eng\",0xD0,4,\"Hello\"},\r\n{\"deu\",0xD0,4,\"Hallo\"}\r\n}");
 }
+
+TEST(STRINGIWriteTest, CompactLineDropsCarriageReturnsAndPairsATrailingBackslash)
+{
+    struct Case {
+        std::string code, structure, text, line;
+    };
+    const std::vector<Case> cases = {
+        {"eng", "0xD0", "plain text", "{\"eng\",0xD0,4,\"plain text\"}"},
+        {"eng", "0xD0", "a\rb", "{\"eng\",0xD0,4,\"ab\"}"},
+        {"e\rng", "0xD0\r", "ab", "{\"eng\",0xD0,4,\"ab\"}"},
+        {"eng", "0xD0", "ab\\", "{\"eng\",0xD0,4,\"ab\\\\\"}"},
+        {"eng", "0xD0", "a\\b", "{\"eng\",0xD0,4,\"a\\b\"}"},
+        {"eng", "0xD0", "\"q\"\r", "{\"eng\",0xD0,4,\"\\\"q\\\"\"}"},
+        {"eng", "0xDA", "", "{\"eng\",0xDA,4,\"\"}"},
+        {"eng", "0xD5", "wide", "{\"eng\",0xD5,4,L\"wide\"}"},
+    };
+    for (const Case& c : cases) {
+        EDSSTRINGIData value = MakeValue();
+        AddLanguage(value, c.code, c.structure, "4", c.text);
+        EXPECT_EQ(EDSItem::WriteSTRINGIValue(value, 0), "{\n1,\n" + c.line + "\n}") << c.text;
+    }
+}
