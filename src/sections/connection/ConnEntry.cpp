@@ -110,7 +110,7 @@ ConnEntry::~ConnEntry() = default;
 
 void ConnEntry::ClearLineComments()
 {
-    m_lineComments.fill({});
+    m_lineComments.Clear();
 }
 
 bool ConnEntry::HasSafetyFields() const
@@ -124,8 +124,10 @@ void ConnEntry::DropSafetyFields()
     m_bSafety = 0;
     m_strAsync.clear();
     m_strMaxConsumerNumber.clear();
-    m_lineComments[CCG_Async] = {};
-    m_lineComments[CCG_MaxConsumerNumber] = {};
+    if (m_lineComments.IsMade()) {
+        m_lineComments[CCG_Async] = {};
+        m_lineComments[CCG_MaxConsumerNumber] = {};
+    }
 }
 
 uint32_t ConnEntry::EncodeTriggerAndTransport() const

@@ -6,6 +6,7 @@
 // values, name, help string, path, the safety fields and the comments of every written line.
 
 #include "model/Entry.h"
+#include "model/CommentPairSlots.h"
 #include "model/KeywordLines.h"
 
 #include <array>
@@ -91,7 +92,8 @@ struct ConnEntryValues {
     // Bits 11 and 15 of ConnectionParameters, bits 28 to 30 of TriggerAndTransport, in place.
     uint32_t m_dwConnectionParametersReserved = 0;
     uint32_t m_dwTriggerAndTransportReserved = 0;
-    std::array<CommentPair, CCG_Count> m_lineComments;
+    // Made when a line first gets a comment: most connections have none.
+    CommentPairSlots<CCG_Count> m_lineComments;
     CommentPair m_keywordComments;
     // The words as last read.
     uint32_t m_dwConnectionParameters = 0;

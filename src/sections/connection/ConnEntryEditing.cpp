@@ -238,9 +238,9 @@ void ApplySafety(ConnEntry& entry, bool safety)
         entry.m_bDefaultSafety = 0;
         entry.m_strAsync.clear();
         entry.m_strMaxConsumerNumber.clear();
-        for (int group : {CCG_Async, CCG_MaxConsumerNumber}) {
-            entry.m_lineComments[static_cast<size_t>(group)] = {};
-        }
+        if (entry.m_lineComments.IsMade())
+            for (int group : {CCG_Async, CCG_MaxConsumerNumber})
+                entry.m_lineComments[static_cast<size_t>(group)] = {};
         return;
     }
     entry.m_nConnectionMode = CM_Normal;

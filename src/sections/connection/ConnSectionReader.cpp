@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <unordered_set>
 
 namespace {
@@ -409,8 +410,11 @@ private:
         for (int f = 1; f <= std::min(fields.GetCount(), limit); ++f) {
             const int field = f - 1;
             const FieldPlace& place = kFieldPlaces[static_cast<size_t>(field)];
-            ObjectClassReader::TakeFieldComments(fields, f, entry.m_lineComments[static_cast<size_t>(place.group)],
-                                                 place.joined);
+            // Most connections have no comments: their lines take no room for them.
+            if (entry.m_lineComments.IsMade() || !fields.GetCommentBefore(f).empty() ||
+                !fields.GetCommentAfter(f).empty())
+                ObjectClassReader::TakeFieldComments(fields, f, entry.m_lineComments[static_cast<size_t>(place.group)],
+                                                     place.joined);
             std::string text = fields.TakeText(f);
             const bool module = proxy && EqualsNoCase(text, "MODULE");
             switch (field) {
@@ -530,13 +534,12 @@ private:
             return;
         }
         auto drop = [&](std::string& text, int group, const char* label) {
-            std::string& before = entry.m_lineComments[static_cast<size_t>(group)].before;
-            std::string& behind = entry.m_lineComments[static_cast<size_t>(group)].behind;
-            if (text.empty() && before.empty() && behind.empty())
+            const CommentPair& comments = std::as_const(entry.m_lineComments)[static_cast<size_t>(group)];
+            if (text.empty() && comments == CommentPair())
                 return;
             text.clear();
-            before.clear();
-            behind.clear();
+            if (entry.m_lineComments.IsMade())
+                entry.m_lineComments[static_cast<size_t>(group)] = {};
             Box("WARNING: " + prefix() + " - " + label +
                 ": This field (with its comments) has been removed, as it is not a safety connection.");
         };

@@ -13,6 +13,7 @@
 // service description keeps the mark and the record's position (Entry::m_nServiceDescription*)
 // and the whole keyword as its stem, N 0.
 
+#include "model/CommentPairSlots.h"
 #include "model/EDSSTRINGIData.h"
 #include "model/Entry.h"
 #include "model/KeywordLines.h"
@@ -96,8 +97,9 @@ public:
     std::string m_KeywordCommentBefore;
     // A constructed parameter writes the member unit strings and the member help strings each
     // as a brace group on lines of their own: the comments before the opening and behind the
-    // closing line of each.
-    std::array<CommentPair, 2> m_MemberGroupComments;
+    // closing line of each (no room taken until one is set: most translations are of no
+    // constructed parameter).
+    CommentPairSlots<2> m_MemberGroupComments;
     // The N of the [Variant_IO_Info] block whose input or output is translated; 0 outside.
     uint32_t m_nSelection = 0;
     ItemKind m_dwTargetKind = 0;

@@ -36,6 +36,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -436,7 +437,8 @@ private:
         }
         for (int group = 0; group < 2; ++group) {
             const int line = group == 0 ? 3 : 5;
-            e.m_MemberGroupComments[static_cast<size_t>(group)] = fields.TakeComments(line);
+            if (CommentPair comments = fields.TakeComments(line); comments != CommentPair() || e.m_MemberGroupComments.IsMade())
+                e.m_MemberGroupComments[static_cast<size_t>(group)] = std::move(comments);
             const std::string_view text = fields.GetText(line);
             std::unique_ptr<EDSComplexDataFieldSets> members;
             if (!TrimView(text).empty()) {

@@ -300,6 +300,8 @@ TEST(ConnSectionReadingTest, FieldsKeepTheirValuesReferencesAndComments)
     ASSERT_NE(proxy, nullptr);
     EXPECT_EQ(proxy->m_dwTriggerAndTransportMarks, 1u);
     EXPECT_EQ(proxy->m_dwModuleFields, (1u << CEF_ConnectionParameters) | (1u << CEF_Name) | (1u << CEF_Path));
+    // Lines without comments take no room for them.
+    EXPECT_FALSE(proxy->m_lineComments.IsMade());
     const std::string written = eds.WriteManager();
     EXPECT_TRUE(Contains(written, "        ProxyConnect3 =\r\n                0b" + std::string(30, '0') +
                                       "1M,\r\n                Module,\r\n"));
