@@ -121,6 +121,9 @@ public:
     // as (the parts of a block, an entry the reader renumbered) keep 0. The load notes them
     // itself, before its check, so that every finding and go-to names its line.
     void NoteReadLines(const NewEDSParser& parser);
+    // Counts the times the items were given the lines of a file (a load, a save): an item out
+    // of the document while the count moved is nowhere in the file.
+    uint32_t GetLineNoteCount() const { return m_nLineNotes; }
 
     // ---- Verification ----
 
@@ -248,6 +251,8 @@ public:
     NetworkType m_knownNetworkType = NetworkType::Unknown;
 
 private:
+    uint32_t m_nLineNotes = 0;
+
     // Writes the document to path (a link followed to its file) through a temporary file in
     // the file's folder, backing up backupPath before the new file takes its place; a
     // read-only file is refused. One message and false on failure; the file at path is then

@@ -303,6 +303,7 @@ void CTARNODoc::NoteReadLines(const NewEDSParser& parser)
                 rows.push_back({row.keyword, row.line});
         ItemLines::NoteSection(*section, line, rows);
     }
+    ++m_nLineNotes;
 }
 
 std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)

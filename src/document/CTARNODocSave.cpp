@@ -310,6 +310,7 @@ bool CTARNODoc::WriteFileSafely(const std::string& path, const std::string& back
     m_diskStamp.hash = hash.Value();
     // The findings name the lines of the file as it now is.
     ItemLines::NoteWritten(m_sections, lines);
+    ++m_nLineNotes;
     return true;
 }
 

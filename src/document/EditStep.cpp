@@ -228,7 +228,8 @@ void EditStep::TakeEntry(Section& section, Entry& entry)
     entry.Unlink();
     section.UncountEntry(entry);
     std::unique_ptr<Entry> owned = section.ReleaseEntry(entry);
-    AddEdit(std::make_unique<TakeEntryEdit>(section, std::move(owned), static_cast<size_t>(position)));
+    AddEdit(std::make_unique<TakeEntryEdit>(section, std::move(owned), static_cast<size_t>(position),
+                                            m_doc.GetLineNoteCount()));
     if (!m_pFirstPlaced)
         m_pFirstPlaced = &entry;
 }
@@ -253,7 +254,8 @@ void EditStep::TakeEntries(Section& section, const std::vector<Entry*>& entries)
         entry->Unlink();
         section.UncountEntry(*entry);
     }
-    AddEdit(std::make_unique<TakeEntriesEdit>(section, TakeEntriesEdit::Release(section, leaving)));
+    AddEdit(std::make_unique<TakeEntriesEdit>(section, TakeEntriesEdit::Release(section, leaving),
+                                              m_doc.GetLineNoteCount()));
     if (!m_pFirstPlaced)
         m_pFirstPlaced = leaving.front();
 }
@@ -306,7 +308,7 @@ void EditStep::TakeSection(Section& section)
     }
     size_t position = 0;
     std::unique_ptr<Section> owned = m_doc.ReleaseSection(section, &position);
-    AddEdit(std::make_unique<TakeSectionEdit>(std::move(owned), position));
+    AddEdit(std::make_unique<TakeSectionEdit>(std::move(owned), position, m_doc.GetLineNoteCount()));
     if (!m_pFirstPlaced)
         m_pFirstPlaced = &section;
 }

@@ -30,14 +30,16 @@ EntryPlacementEdit::EntryPlacementEdit(Section& section, Entry& entry)
 {
 }
 
-EntryPlacementEdit::EntryPlacementEdit(Section& section, std::unique_ptr<Entry> owned, size_t position)
+EntryPlacementEdit::EntryPlacementEdit(Section& section, std::unique_ptr<Entry> owned, size_t position,
+                                       uint32_t lineNotes)
     : m_pDocument(&section.GetDocument()),
       m_pSection(&section),
       m_pEntry(owned.get()),
       m_position(position),
       m_owned(std::move(owned)),
       m_entryBytes(EntryBytes(*m_pEntry)),
-      m_bAdds(false)
+      m_bAdds(false),
+      m_lineNotes(lineNotes)
 {
 }
 
@@ -48,39 +50,41 @@ EntryPlacementEdit::~EntryPlacementEdit()
         m_pDocument->OnItemDestroyed(m_owned.get());
 }
 
-void EntryPlacementEdit::PutIn()
+void EntryPlacementEdit::PutIn(const CTARNODoc& doc)
 {
     if (!m_owned)
         return;
-    // Out of the document, the entry may have missed a save: it has no line in the file
-    // until the next one.
-    m_owned->m_nLine = 0;
+    // Out of the document, the entry keeps its line while the file stays the one it was noted
+    // from; one saved or loaded meanwhile has it nowhere until the next save.
+    if (m_lineNotes != doc.GetLineNoteCount())
+        m_owned->m_nLine = 0;
     m_pSection->RestoreEntry(m_position, std::move(m_owned));
 }
 
-void EntryPlacementEdit::TakeOut()
+void EntryPlacementEdit::TakeOut(const CTARNODoc& doc)
 {
     if (!m_owned) {
         if (int index = m_pSection->IndexOfEntry(m_pEntry); index >= 0)
             m_position = static_cast<size_t>(index);
         m_owned = m_pSection->ReleaseEntry(*m_pEntry);
+        m_lineNotes = doc.GetLineNoteCount();
     }
 }
 
-void EntryPlacementEdit::Apply(CTARNODoc& /*doc*/)
+void EntryPlacementEdit::Apply(CTARNODoc& doc)
 {
     if (m_bAdds)
-        PutIn();
+        PutIn(doc);
     else
-        TakeOut();
+        TakeOut(doc);
 }
 
-void EntryPlacementEdit::Revert(CTARNODoc& /*doc*/)
+void EntryPlacementEdit::Revert(CTARNODoc& doc)
 {
     if (m_bAdds)
-        TakeOut();
+        TakeOut(doc);
     else
-        PutIn();
+        PutIn(doc);
 }
 
 size_t EntryPlacementEdit::Bytes() const
@@ -98,8 +102,8 @@ void EntryPlacementEdit::Collect(DocumentChange& change, bool reverting) const
 
 AddEntryEdit::AddEntryEdit(Section& section, Entry& entry) : EntryPlacementEdit(section, entry) {}
 
-TakeEntryEdit::TakeEntryEdit(Section& section, std::unique_ptr<Entry> entry, size_t position)
-    : EntryPlacementEdit(section, std::move(entry), position)
+TakeEntryEdit::TakeEntryEdit(Section& section, std::unique_ptr<Entry> entry, size_t position, uint32_t lineNotes)
+    : EntryPlacementEdit(section, std::move(entry), position, lineNotes)
 {
 }
 
@@ -155,8 +159,11 @@ void PutBack(Section& section, TakeEntriesEdit::PlacedEntries entries)
 
 }  // namespace
 
-TakeEntriesEdit::TakeEntriesEdit(Section& section, PlacedEntries taken)
-    : m_pDocument(&section.GetDocument()), m_pSection(&section), m_owned(std::move(taken))
+TakeEntriesEdit::TakeEntriesEdit(Section& section, PlacedEntries taken, uint32_t lineNotes)
+    : m_pDocument(&section.GetDocument()),
+      m_pSection(&section),
+      m_owned(std::move(taken)),
+      m_lineNotes(lineNotes)
 {
     m_entries.reserve(m_owned.size());
     for (const auto& [position, entry] : m_owned) {
@@ -171,18 +178,21 @@ TakeEntriesEdit::~TakeEntriesEdit()
         m_pDocument->OnItemDestroyed(entry.get());
 }
 
-void TakeEntriesEdit::Apply(CTARNODoc& /*doc*/)
+void TakeEntriesEdit::Apply(CTARNODoc& doc)
 {
-    if (m_owned.empty())
+    if (m_owned.empty()) {
         m_owned = Release(*m_pSection, m_entries);
+        m_lineNotes = doc.GetLineNoteCount();
+    }
 }
 
-void TakeEntriesEdit::Revert(CTARNODoc& /*doc*/)
+void TakeEntriesEdit::Revert(CTARNODoc& doc)
 {
-    // Out of the document, the entries may have missed a save: they have no line in the file
-    // until the next one.
-    for (auto& [position, entry] : m_owned)
-        entry->m_nLine = 0;
+    // Out of the document, the entries keep their lines while the file stays the one they were
+    // noted from; one saved or loaded meanwhile has them nowhere until the next save.
+    if (m_lineNotes != doc.GetLineNoteCount())
+        for (auto& [position, entry] : m_owned)
+            entry->m_nLine = 0;
     PutBack(*m_pSection, std::move(m_owned));
     m_owned.clear();
 }

@@ -8,6 +8,7 @@
 #include "document/DocumentEdit.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,11 +33,11 @@ protected:
     // An entry that stands in section's list now (added).
     EntryPlacementEdit(Section& section, Entry& entry);
     // An entry owned now that stood at position of section's list (taken).
-    EntryPlacementEdit(Section& section, std::unique_ptr<Entry> owned, size_t position);
+    EntryPlacementEdit(Section& section, std::unique_ptr<Entry> owned, size_t position, uint32_t lineNotes);
 
 private:
-    void PutIn();
-    void TakeOut();
+    void PutIn(const CTARNODoc& doc);
+    void TakeOut(const CTARNODoc& doc);
 
     EDSDocument* m_pDocument;
     Section* m_pSection;
@@ -46,6 +47,8 @@ private:
     std::unique_ptr<Entry> m_owned;
     size_t m_entryBytes = 0;
     bool m_bAdds;
+    // The document's count of line notes when the entry was taken out.
+    uint32_t m_lineNotes = 0;
 };
 
 // entry was added to section (it stands in the list now).
@@ -57,7 +60,8 @@ public:
 // entry was taken out of section from position (ReleaseEntry); the edit owns it.
 class TakeEntryEdit final : public EntryPlacementEdit {
 public:
-    TakeEntryEdit(Section& section, std::unique_ptr<Entry> entry, size_t position);
+    // lineNotes: the document's GetLineNoteCount as the entry was taken.
+    TakeEntryEdit(Section& section, std::unique_ptr<Entry> entry, size_t position, uint32_t lineNotes);
 };
 
 // Many entries taken out of section at once (Release), each from the position it
@@ -70,7 +74,8 @@ public:
 
     // Takes entries (of section) out of its list in one walk; the counters stay as they are.
     static PlacedEntries Release(Section& section, const std::vector<Entry*>& entries);
-    TakeEntriesEdit(Section& section, PlacedEntries taken);
+    // lineNotes: the document's GetLineNoteCount as the entries were taken.
+    TakeEntriesEdit(Section& section, PlacedEntries taken, uint32_t lineNotes);
     ~TakeEntriesEdit() override;
 
     void Apply(CTARNODoc& doc) override;
@@ -86,4 +91,6 @@ private:
     std::vector<Entry*> m_entries;
     PlacedEntries m_owned;
     size_t m_entryBytes = 0;
+    // The document's count of line notes when the entries were taken out.
+    uint32_t m_lineNotes = 0;
 };

@@ -30,13 +30,14 @@ SectionPlacementEdit::SectionPlacementEdit(Section& section)
 {
 }
 
-SectionPlacementEdit::SectionPlacementEdit(std::unique_ptr<Section> owned, size_t position)
+SectionPlacementEdit::SectionPlacementEdit(std::unique_ptr<Section> owned, size_t position, uint32_t lineNotes)
     : m_pDocument(&owned->GetDocument()),
       m_pSection(owned.get()),
       m_position(position),
       m_owned(std::move(owned)),
       m_sectionBytes(SectionBytes(*m_pSection)),
-      m_bAdds(false)
+      m_bAdds(false),
+      m_lineNotes(lineNotes)
 {
 }
 
@@ -50,38 +51,42 @@ SectionPlacementEdit::~SectionPlacementEdit()
     }
 }
 
-void SectionPlacementEdit::PutIn()
+void SectionPlacementEdit::PutIn(const CTARNODoc& doc)
 {
     if (!m_owned)
         return;
-    // Out of the document, the section may have missed a save: it has no line in the file
-    // until the next one.
-    m_owned->m_nLine = 0;
-    for (int i = 0; Entry* entry = m_owned->GetEntry(i); ++i)
-        entry->m_nLine = 0;
+    // Out of the document, the section keeps its lines while the file stays the one they were
+    // noted from; one saved or loaded meanwhile has it nowhere until the next save.
+    if (m_lineNotes != doc.GetLineNoteCount()) {
+        m_owned->m_nLine = 0;
+        for (int i = 0; Entry* entry = m_owned->GetEntry(i); ++i)
+            entry->m_nLine = 0;
+    }
     m_pDocument->RestoreSection(m_position, std::move(m_owned));
 }
 
-void SectionPlacementEdit::TakeOut()
+void SectionPlacementEdit::TakeOut(const CTARNODoc& doc)
 {
-    if (!m_owned)
+    if (!m_owned) {
         m_owned = m_pDocument->ReleaseSection(*m_pSection, &m_position);
+        m_lineNotes = doc.GetLineNoteCount();
+    }
 }
 
-void SectionPlacementEdit::Apply(CTARNODoc& /*doc*/)
+void SectionPlacementEdit::Apply(CTARNODoc& doc)
 {
     if (m_bAdds)
-        PutIn();
+        PutIn(doc);
     else
-        TakeOut();
+        TakeOut(doc);
 }
 
-void SectionPlacementEdit::Revert(CTARNODoc& /*doc*/)
+void SectionPlacementEdit::Revert(CTARNODoc& doc)
 {
     if (m_bAdds)
-        TakeOut();
+        TakeOut(doc);
     else
-        PutIn();
+        PutIn(doc);
 }
 
 size_t SectionPlacementEdit::Bytes() const
@@ -99,7 +104,7 @@ void SectionPlacementEdit::Collect(DocumentChange& change, bool reverting) const
 
 AddSectionEdit::AddSectionEdit(Section& section) : SectionPlacementEdit(section) {}
 
-TakeSectionEdit::TakeSectionEdit(std::unique_ptr<Section> section, size_t position)
-    : SectionPlacementEdit(std::move(section), position)
+TakeSectionEdit::TakeSectionEdit(std::unique_ptr<Section> section, size_t position, uint32_t lineNotes)
+    : SectionPlacementEdit(std::move(section), position, lineNotes)
 {
 }

@@ -8,6 +8,7 @@
 #include "document/DocumentEdit.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 class EDSDocument;
@@ -28,11 +29,11 @@ protected:
     // A section that stands in the table now (added).
     explicit SectionPlacementEdit(Section& section);
     // A section owned now that stood at position of the table (taken).
-    SectionPlacementEdit(std::unique_ptr<Section> owned, size_t position);
+    SectionPlacementEdit(std::unique_ptr<Section> owned, size_t position, uint32_t lineNotes);
 
 private:
-    void PutIn();
-    void TakeOut();
+    void PutIn(const CTARNODoc& doc);
+    void TakeOut(const CTARNODoc& doc);
 
     EDSDocument* m_pDocument;
     Section* m_pSection;
@@ -40,6 +41,8 @@ private:
     std::unique_ptr<Section> m_owned;
     size_t m_sectionBytes;
     bool m_bAdds;
+    // The document's count of line notes when the section was taken out.
+    uint32_t m_lineNotes = 0;
 };
 
 // section was put into the table (it stands there now).
@@ -52,5 +55,6 @@ public:
 // owns it.
 class TakeSectionEdit final : public SectionPlacementEdit {
 public:
-    TakeSectionEdit(std::unique_ptr<Section> section, size_t position);
+    // lineNotes: the document's GetLineNoteCount as the section was taken.
+    TakeSectionEdit(std::unique_ptr<Section> section, size_t position, uint32_t lineNotes);
 };

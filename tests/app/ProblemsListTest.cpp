@@ -11,6 +11,8 @@
 #include "app/FindBar.h"
 #include "app/ProblemsPanel.h"
 #include "model/CErrorLog.h"
+#include "model/Entry.h"
+#include "model/ItemState.h"
 #include "model/Section.h"
 #include "sections/identity/ui/FileForm.h"
 #include "sections/params/ui/ParamEntryForm.h"
@@ -27,6 +29,8 @@
 #include <QTreeWidget>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -263,6 +267,131 @@ TEST_F(ProblemsListTest, AfterASaveTheLinesAreThoseOfTheFileSaved)
                                                         "[Params] Param2 (line " + std::to_string(param2) + ")"}));
 }
 
+// An item taken out and put back by the history, with no save or load in between, is where it
+// was in the file: after the act and its undo (and a redo and an undo again) the check names
+// the lines it named after the load, and every item holds what it held.
+TEST_F(ProblemsListTest, AnUndoneRemovalGivesBackTheLinesOfTheFile)
+{
+    // Param1's translation goes with [Params] or with Param1, in one step with them.
+    const std::string text = std::string(kMixedFindings) +
+                             "[Internationalization]\r\n"
+                             "        Param1 = {1, {\"eng\", 0xD0, 4, \"x\"}}, {1, {\"eng\", 0xD0, 4, \"x\"}}, "
+                             "{1, {\"eng\", 0xD0, 4, \"x\"}};\r\n";  // 21
+    ShowMainWindow();
+    // What the tree, its selection and the Replace bar do to the document shown.
+    struct Act {
+        const char* name;
+        std::function<void(CChildFrame&)> run;
+    };
+    auto deleteItem = [this](CChildFrame& frame, const EDSItem& item) {
+        frame.GetTreePane()->setCurrentItem(CBrowseView::NodeOf(item));
+        // Yes to each question of the deletion (its translation goes too).
+        for (int i = 0; i < 3; ++i)
+            script.Then([](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (QAbstractButton* yes = box ? box->button(QMessageBox::Yes) : nullptr)
+                    yes->click();
+                else
+                    ModalScript::AnswerAsUsual(modal);
+            });
+        app.OnCommand(CommandId::DeleteItem);
+    };
+    const Act acts[] = {
+        {"Delete Section",
+         [&](CChildFrame& frame) { deleteItem(frame, *frame.GetDocument()->FindSectionByName("Params")); }},
+        {"Delete Entry",
+         [&](CChildFrame& frame) {
+             deleteItem(frame, *frame.GetDocument()->FindSectionByName("Params")->FindEntryByKeyword("Param1"));
+         }},
+        {"Replace All",
+         [&](CChildFrame& frame) {
+             app.OnCommand(CommandId::EditReplace);
+             auto* bar = frame.findChild<FindBar*>();
+             ASSERT_TRUE(bar);
+             bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId))->setCurrentIndex(0);
+             bar->findChild<QLineEdit*>(QString::number(FindBar::kTextId))->setText(QStringLiteral("Speed"));
+             bar->findChild<QLineEdit*>(QString::number(FindBar::kReplaceTextId))->setText(QStringLiteral("Fast"));
+             EXPECT_GT(bar->ReplaceAll(), 0);
+         }},
+    };
+    int file = 0;
+    for (const Act& act : acts) {
+        SCOPED_TRACE(act.name);
+        CChildFrame* frame = Open(Write(("undone" + std::to_string(++file) + ".eds").c_str(), text.c_str()));
+        ASSERT_TRUE(frame);
+        CTARNODoc& doc = *frame->GetDocument();
+        app.OnCommand(CommandId::ToolsCheck);
+        QTreeWidget* list = List();
+        ASSERT_TRUE(list);
+        const std::vector<std::string> loaded = Shown(list, 1);
+        ASSERT_EQ(loaded, (std::vector<std::string>{"[Params] Param1 (line 18)", "[File] (line 1)", "[File] (line 1)",
+                                                    "[Params] Param2 (line 19)"}));
+        // Every item as loaded: its line and its own state.
+        struct Held {
+            EDSItem* item;
+            uint32_t line;
+            std::unique_ptr<ItemState> state;
+        };
+        std::vector<Held> held;
+        for (const auto& section : doc.m_sections) {
+            held.push_back({section.get(), section->m_nLine, section->SaveState()});
+            for (int i = 0; Entry* entry = section->GetEntry(i); ++i)
+                held.push_back({entry, entry->m_nLine, entry->SaveState()});
+        }
+        const std::string bytes = doc.BuildSaveBytes();
+
+        act.run(*frame);
+        ASSERT_TRUE(doc.IsModified());
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "undone" : "redone and undone");
+            if (round == 1)
+                app.OnCommand(CommandId::EditRedo);
+            ASSERT_TRUE(doc.IsModified());
+            app.OnCommand(CommandId::EditUndo);
+            ASSERT_FALSE(doc.IsModified());
+            app.OnCommand(CommandId::ToolsCheck);
+            EXPECT_EQ(Shown(list, 1), loaded);
+            EXPECT_EQ(doc.BuildSaveBytes(), bytes);
+            std::vector<std::pair<EDSItem*, uint32_t>> lines, linesNow;
+            for (const Held& item : held) {
+                lines.emplace_back(item.item, item.line);
+                linesNow.emplace_back(item.item, item.item->m_nLine);
+                EXPECT_TRUE(item.item->SaveState()->Equals(*item.state)) << item.line;
+            }
+            EXPECT_EQ(linesNow, lines);
+        }
+        app.OnCommand(CommandId::FileClose);
+    }
+}
+
+// A save while the item was out wrote a file without it: put back, it names no line until the
+// next save writes it.
+TEST_F(ProblemsListTest, AnItemPutBackAfterASaveWithoutItHasNoLine)
+{
+    ShowMainWindow();
+    const std::string path = Write("saved.eds", kWarningsOnly);
+    CChildFrame* frame = Open(path);
+    ASSERT_TRUE(frame);
+    CTARNODoc& doc = *frame->GetDocument();
+    frame->GetTreePane()->setCurrentItem(
+        CBrowseView::NodeOf(*doc.FindSectionByName("Params")->FindEntryByKeyword("Param1")));
+    script.ThenBox(QMessageBox::Yes);
+    app.OnCommand(CommandId::DeleteItem);
+    ASSERT_EQ(doc.FindSectionByName("Params")->FindEntryByKeyword("Param1"), nullptr);
+    script.ThenClick(CErrorDlg::kContinueId);
+    app.OnCommand(CommandId::FileSave);
+    ASSERT_FALSE(doc.IsModified());
+    const int param2 = LineOf(ReadBytes(path), "Param2 =");
+    ASSERT_GT(param2, 0);
+
+    app.OnCommand(CommandId::EditUndo);
+    app.OnCommand(CommandId::ToolsCheck);
+    QTreeWidget* list = List();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(Shown(list, 1), (std::vector<std::string>{"[Params] Param1",
+                                                        "[Params] Param2 (line " + std::to_string(param2) + " as saved)"}));
+}
+
 // A document whose check takes too long to run after every change (here any document, the
 // bound lowered) keeps the findings of its last check: the list says how many changes ago that
 // check ran, until Check brings it up to date.
@@ -353,13 +482,12 @@ TEST_F(ProblemsListTest, TheItemsAnEditTouchedAreCheckedWhenTheWholeCheckIsTooSl
     EXPECT_EQ(Shown(list, 1), (std::vector<std::string>{"[File] (line 1 as saved)", "[File] (line 1 as saved)"}));
     app.OnCommand(CommandId::EditUndo);
     EXPECT_TRUE(documents.RecheckNow());
-    // (The entries put back by the undo have no line of the file.)
-    const std::vector<std::string> undone{"[Params] Param1", "[File] (line 1)", "[File] (line 1)", "[Params] Param2"};
-    EXPECT_EQ(Shown(list, 1), undone);
+    // The entries put back by the undo are where the file has them.
+    EXPECT_EQ(Shown(list, 1), atLoad);
 
     // Check brings every finding up to date, and the note goes.
     app.OnCommand(CommandId::ToolsCheck);
-    EXPECT_EQ(Shown(list, 1), undone);
+    EXPECT_EQ(Shown(list, 1), atLoad);
     EXPECT_EQ(Summary(), "1 error(s), 3 warning(s)");
 }
 
