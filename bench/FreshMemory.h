@@ -10,6 +10,8 @@
 // memory an iteration took. GiveMemoryBack, between iterations (not timed), hands the freed heap
 // back to the system, so that the next iteration runs in fresh memory as a first open does.
 
+#include "app/ProgramMemory.h"
+
 #include <cstdint>
 
 #include <sys/resource.h>
@@ -65,17 +67,14 @@ private:
 #endif
 };
 
-// While it lives, the heap takes its memory from the system in large pages where the system has
-// them, as the editor's start asks (src/app/main.cpp): a 4 KiB page fault per 4 KiB of a new
-// document becomes one per 2 MiB. What a user of the editor waits for is measured with it; the
-// allocator's own ways are put back when it goes.
+// While it lives, the heap runs with the editor's settings (UseProgramMemorySettings: large pages
+// where the system has them, so that a 4 KiB page fault per 4 KiB of a new document becomes one
+// per 2 MiB). What a user of the editor waits for is measured with it; the allocator's own ways
+// are put back when it goes.
 class EditorMemory {
 public:
 #if defined(TARNO_FAST_ALLOCATOR_MIMALLOC)
-    EditorMemory() : m_largePages(mi_option_get(mi_option_large_os_pages))
-    {
-        mi_option_set(mi_option_large_os_pages, 1);
-    }
+    EditorMemory() : m_largePages(mi_option_get(mi_option_large_os_pages)) { UseProgramMemorySettings(); }
     ~EditorMemory() { mi_option_set(mi_option_large_os_pages, m_largePages); }
 #else
     EditorMemory() = default;
