@@ -91,7 +91,9 @@ TEST(QtHostTest, ErrorDialogListsTheLogAndAnswersItsButton)
         fixShown = !modal->findChild<QPushButton*>(QString::number(CErrorDlg::kFixId))->isHidden();
         for (int id : {CErrorDlg::kFixId, CErrorDlg::kContinueId, IDCANCEL})
             buttons << modal->findChild<QPushButton*>(QString::number(id))->text();
-        // Alt with the underlined letter presses Continue.
+        // Alt with the underlined letter presses Continue (a shortcut of the active window only).
+        modal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
         QTest::keyClick(modal, Qt::Key_C, Qt::AltModifier);
     });
     EXPECT_EQ(host.ShowErrorDialog(log), IDCONTINUE_ERRORS);
