@@ -485,7 +485,8 @@ ConnEntryForm2::ConnEntryForm2(CTARNODoc& doc, FormServices* services, QWidget* 
     auto* trigger = new QGroupBox(page);
     auto* triggerLayout = new QVBoxLayout(trigger);
     // The heading with its Comment, then the text in a grid of its own (it needs the width).
-    addGrid(triggerLayout, trigger, std::span(kTriggerRows).first(1));
+    // The heading takes the width; its Comment button keeps its own, as on the other lines.
+    addGrid(triggerLayout, trigger, std::span(kTriggerRows).first(1))->setColumnStretch(0, 1);
     addGrid(triggerLayout, trigger, std::span(kTriggerRows).subspan(1));
     auto* triggerBoxes = new QHBoxLayout;
     for (size_t column = 0; column < 2; ++column)
@@ -502,7 +503,7 @@ ConnEntryForm2::ConnEntryForm2(CTARNODoc& doc, FormServices* services, QWidget* 
 
     auto* parameters = new QGroupBox(page);
     auto* parametersLayout = new QVBoxLayout(parameters);
-    addGrid(parametersLayout, parameters, std::span(kParametersRows).first(1));
+    addGrid(parametersLayout, parameters, std::span(kParametersRows).first(1))->setColumnStretch(0, 1);
     addGrid(parametersLayout, parameters, std::span(kParametersRows).subspan(1));
     auto* directions = new QHBoxLayout;
     for (auto [label, boxes, first] : {std::tuple{"O->T", std::span<const WordBox>(kOTBoxes), 2},
