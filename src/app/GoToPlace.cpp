@@ -168,12 +168,12 @@ std::string NameOfPlace(const CTARNODoc& doc, const FieldAddress& wanted)
     return EntryFields::LabelOf(EntryFields::FormOf(doc, place.section, place.keyword), place.keyword, place.field);
 }
 
-// The control of form that shows the field of place, asked by the keyword of the entry that
-// shows it and the field's name there; null when there is none.
-QWidget* FormControlOfPlace(const CTARNODoc& doc, const CGenericForm& form, const FieldAddress& place)
+// Where form shows the field of place, asked by the keyword of the entry that shows it and the
+// field's name there; no place when there is none.
+FieldPlace FormPlaceOfPlace(const CTARNODoc& doc, const CGenericForm& form, const FieldAddress& place)
 {
     const std::string name = NameOfPlace(doc, place);
-    return name.empty() ? nullptr : form.FieldControlOf(EntryFields::ShownPlace(doc, place).keyword, name);
+    return name.empty() ? FieldPlace() : form.PlaceOfEntryField(EntryFields::ShownPlace(doc, place).keyword, name);
 }
 
 }  // namespace
@@ -201,7 +201,16 @@ QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place)
     CGenericForm* form = frame.GetFormPane();
     if (!doc || !form)
         return nullptr;
-    return FormControlOfPlace(*doc, *form, place);
+    return FormPlaceOfPlace(*doc, *form, place).control;
+}
+
+QWidget* ShowControlOfPlace(CChildFrame& frame, const FieldAddress& place)
+{
+    CTARNODoc* doc = frame.GetDocument();
+    CGenericForm* form = frame.GetFormPane();
+    if (!doc || !form)
+        return nullptr;
+    return FormPlaceOfPlace(*doc, *form, place).Show();
 }
 
 bool GoToItem(CChildFrame& frame, EDSItem& item, const std::string& field)
@@ -215,7 +224,7 @@ bool GoToItem(CChildFrame& frame, EDSItem& item, const std::string& field)
     if (field.empty())
         return true;
     if (CGenericForm* form = frame.GetFormPane())
-        if (QWidget* control = form->FieldControl(field)) {
+        if (QWidget* control = form->PlaceOfField(field).Show()) {
             control->setFocus(Qt::OtherFocusReason);
             ShowFieldWhole(*control);
         }
@@ -228,7 +237,7 @@ std::vector<QWidget*> ControlsOfPlace(CChildFrame& frame, const FieldAddress& pl
     CGenericForm* form = frame.GetFormPane();
     if (!doc || !form)
         return {};
-    QWidget* control = FormControlOfPlace(*doc, *form, place);
+    QWidget* control = FormPlaceOfPlace(*doc, *form, place).control;
     if (!control)
         return {};
     auto* group = qobject_cast<QGroupBox*>(control);
@@ -255,8 +264,11 @@ GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_
             area->setActiveSubWindow(window);
     if (!frame.ShowItemForm(item, checkLeaving))
         return GoToResult::Nothing;
-    if (!frame.GetFormPane())
+    CGenericForm* form = frame.GetFormPane();
+    if (!form)
         return GoToResult::Item;
+    // The field brought into view in its control (its row of a list selected), then its boxes.
+    FormPlaceOfPlace(*doc, *form, shown).Show();
     const std::vector<QWidget*> values = ControlsOfPlace(frame, shown);
     if (values.empty())
         return GoToResult::Item;

@@ -36,11 +36,15 @@ GoToResult GoToPlace(CChildFrame& frame, const FieldAddress& place, std::string_
 // checked), and the control of the field named field focused and shown whole (none when field is
 // empty, or no control shows it). False when the form could not be left.
 bool GoToItem(CChildFrame& frame, EDSItem& item, const std::string& field);
-// The control of the form shown in frame that shows the field of place, or null. A field shown
-// in a box per value (the member sets of a ConstructedParamN) answers the group of its boxes.
+// The control of the form shown in frame that shows the field of place, or null; the form is left
+// as it stands (a row of a list that shows the field is not selected). A field shown in a box
+// per value (the member sets of a ConstructedParamN) answers the group of its boxes.
 QWidget* ControlOfPlace(CChildFrame& frame, const FieldAddress& place);
+// The same, with the field brought into view in its control as a go-to brings it (its row of a
+// list selected, the edit that several fields share switched to it).
+QWidget* ShowControlOfPlace(CChildFrame& frame, const FieldAddress& place);
 // The controls that show the field of place: its control, or the boxes of the values of its
-// group in their order; none when the form does not show it.
+// group in their order; none when the form does not show it. The form is left as it stands.
 std::vector<QWidget*> ControlsOfPlace(CChildFrame& frame, const FieldAddress& place);
 
 // Scrolls every scroll area control stands in (the form pane, a form's own page, a page inside

@@ -205,7 +205,7 @@ FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, s
     CTARNODoc* doc = frame.GetDocument();
     const GoToResult went = doc ? GoToPlace(frame, place, {}, false) : GoToResult::Nothing;
     CGenericForm* form = frame.GetFormPane();
-    QWidget* control = went == GoToResult::Field ? ControlOfPlace(frame, place) : nullptr;
+    QWidget* control = went == GoToResult::Field ? ShowControlOfPlace(frame, place) : nullptr;
     if (went == GoToResult::Nothing || !form) {
         result.refusal = "The place is no longer in the document.";
         return result;
@@ -218,7 +218,8 @@ FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, s
     }
     const std::vector<QWidget*> values = ControlsOfPlace(frame, place);
     if (values.size() == 1 && values.front() == control)
-        return TypeReplacement(*doc, *form, control, before, after, quiet, [&] { return ControlOfPlace(frame, place); });
+        return TypeReplacement(*doc, *form, control, before, after, quiet,
+                               [&] { return ShowControlOfPlace(frame, place); });
     // A set shown in a box per value: each value the replacement changes is typed into its box,
     // all of them one edit.
     const std::vector<std::string> was = SetValues(before);

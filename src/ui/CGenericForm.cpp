@@ -1154,12 +1154,12 @@ int CompareListItemData(int a, int b)
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-QWidget* CGenericForm::FieldControlOf(std::string_view, std::string_view name) const
+FieldPlace CGenericForm::PlaceOfEntryField(std::string_view, std::string_view name) const
 {
-    return FieldControl(name);
+    return PlaceOfField(name);
 }
 
-QWidget* CGenericForm::FieldControl(std::string_view name) const
+FieldPlace CGenericForm::PlaceOfField(std::string_view name) const
 {
     QWidget* control = m_rows->ControlOfLabel(name);
     if (!control || control->focusPolicy() != Qt::NoFocus || qobject_cast<QGroupBox*>(control))

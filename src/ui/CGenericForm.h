@@ -27,6 +27,7 @@
 //   drops it, shows nothing of it and never reads or writes it again.
 // Controls carry their control id as objectName; forms are built from layouts.
 
+#include "ui/FieldPlace.h"
 #include "ui/FormFactory.h"
 #include "ui/GuardedCall.h"
 #include "ui/TarnoDialog.h"
@@ -199,15 +200,19 @@ public:
     bool EditSTRINGI(const FormFactory::STRINGIEditor& editor, EDSSTRINGIData* value, const std::string& fieldName, const std::string& corresponding,
                      int showCorresponding);
 
-    // The control that shows the field named name (as compare/EntryFields.h names the fields of
-    // the form's items: the labels of its rows), or null when the form has none. A form whose
-    // controls of its own show fields may answer for them.
-    virtual QWidget* FieldControl(std::string_view name) const;
+    // Where the form shows the field named name (as compare/EntryFields.h names the fields of
+    // the form's items: the labels of its rows): its control, and what brings the field into
+    // view there (a row of a list selected); no place when the form has none. A form whose
+    // controls of its own show fields may answer for them. Asking changes nothing on screen:
+    // the place's Show does.
+    virtual FieldPlace PlaceOfField(std::string_view name) const;
     // The same for a field of the entry with keyword, where the form shows several entries that
     // name their fields alike (the RackN rows of [Modular], the Service_DescriptionN rows of an
     // object class, the two LPackets/NUT lists of [Capacity]): the form answers for the entry's
-    // row. Any other form answers FieldControl(name).
-    virtual QWidget* FieldControlOf(std::string_view keyword, std::string_view name) const;
+    // row. Any other form answers PlaceOfField(name).
+    virtual FieldPlace PlaceOfEntryField(std::string_view keyword, std::string_view name) const;
+    // The control of PlaceOfField(name), or null; the form is left as it stands.
+    QWidget* FieldControl(std::string_view name) const { return PlaceOfField(name).control; }
     // The Comment button of the row that control is a part of, or null.
     QPushButton* RowCommentButton(const QWidget* control) const;
     // The Comment button of the form's first heading row (the comments of its section or

@@ -16,10 +16,12 @@
 #include "compare/EntryFields.h"
 #include "compare/WrittenRows.h"
 #include "model/ErrorLogMessage.h"
+#include "sections/dnet_io/ui/IOEntriesGroup.h"
 #include "sections/params/ui/ParamEntryForm.h"
 #include "support/EdsFixtures.h"
 #include "sections/ui/FormFamilies.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
 #include <QTemporaryDir>
@@ -147,19 +149,13 @@ TEST_F(GoToPlaceTest, EveryNamedFieldOfEveryFormLeadsToItsControl)
 TEST_F(GoToPlaceTest, EveryFieldNamedByItsPlaceInAListLeadsToItsControl)
 {
     ShowMainWindow();
-    // Left to the item's form: the reserved fields and the counts that no row shows, the
-    // keywords of an object class that dialogs of their own edit, the connection lines of the
-    // I/O information, and the translations of enumerations, which the form of
-    // [Internationalization] lists under their parameter's row. (Any other translation leads to
-    // its row there.)
-    const auto byItemOnly = [](std::string_view form, std::string_view field) {
-        if (form == "InternationalizationSecForm" && (field.starts_with("value ") || field.starts_with("text ")))
-            return true;
-        static const std::set<std::string_view> kForms = {"IOInfoForm", "VariantIOInfoSecForm"};
+    // Left to the item's form: the reserved fields and the counts that no row shows, and the
+    // keywords of an object class that dialogs of their own edit.
+    const auto byItemOnly = [](std::string_view field) {
         static const std::set<std::string_view> kFields = {
             "Reserved", "Type Specific Field Count", "Object Name", "Object Class Code",
             "Maintain Existing Connection", "Associated Interface Objects"};
-        return kForms.count(form) || kFields.count(field) || field.starts_with("rule ");
+        return kFields.count(field) || field.starts_with("rule ");
     };
     int fieldsReached = 0;
     std::set<std::string> notReached;
@@ -182,7 +178,7 @@ TEST_F(GoToPlaceTest, EveryFieldNamedByItsPlaceInAListLeadsToItsControl)
                     (entry.fields.size() == 1 && entry.fields[0].text.length == 0))
                     continue;
                 const std::string where = form + ": " + keyword + ", " + field;
-                if (byItemOnly(form, field)) {
+                if (byItemOnly(field)) {
                     leftToTheItem.insert(where);
                     continue;
                 }
@@ -201,6 +197,90 @@ TEST_F(GoToPlaceTest, EveryFieldNamedByItsPlaceInAListLeadsToItsControl)
     EXPECT_TRUE(notReached.empty()) << testing::PrintToString(notReached);
     for (const std::string& where : leftToTheItem)
         std::cout << "[ a field of a list shown by its item's form only ] " << where << "\n";
+}
+
+// The fields a section's form shows for keywords that are none of its entries: a translation of
+// an enumeration leads to the row of its parameter's translation, a connection line of
+// [IO_Info] to its control in the set of the line, a line of a selection block of
+// [Variant_IO_Info] to the row of the first block that writes the line; each in view, with the
+// keyboard there.
+TEST_F(GoToPlaceTest, TranslatedEnumerationsAndConnectionLinesLeadToTheirRowsAndControls)
+{
+    ShowMainWindow();
+    // The row of the list that has the keyboard, by its first column, and whether it is in view.
+    const auto rowWithTheKeyboard = [](CChildFrame& frame) -> std::string {
+        auto* list = qobject_cast<QAbstractItemView*>(frame.window()->focusWidget());
+        if (!list || !list->currentIndex().isValid())
+            return "(no row)";
+        const QModelIndex index = list->currentIndex();
+        std::string row = FromUi(index.sibling(index.row(), 0).data().toString());
+        if (list->selectionModel()->selectedRows().size() != 1)
+            row += " (not the one selected)";
+        if (!list->viewport()->rect().contains(list->visualRect(index)))
+            row += " (out of view)";
+        return row;
+    };
+    // A copy of fixture with text inserted behind the line that begins with after.
+    const auto withLines = [this](const char* fixture, std::string_view after, std::string_view text) {
+        std::string bytes = ReadBytes(DataFile(fixture));
+        const size_t at = bytes.find(after);
+        EXPECT_NE(at, std::string::npos) << after;
+        bytes.insert(bytes.find('\n', at) + 1, text);
+        const std::string path = QDir(dir.path()).filePath(QString::fromLatin1(fixture)).toStdString();
+        WriteBytes(path, bytes);
+        return path;
+    };
+    struct Case {
+        const char* keyword;
+        int field;
+        const char* row;
+    };
+    const auto walk = [&](CChildFrame& frame, const char* section, std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.keyword);
+            EXPECT_EQ(GoToPlace(frame, {section, c.keyword, c.field, {}}), GoToResult::Field);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(rowWithTheKeyboard(frame), c.row);
+        }
+    };
+
+    CChildFrame* intl = Open(DataFile("intl-families.eds"));
+    ASSERT_TRUE(intl);
+    walk(*intl, "Internationalization", {{"Enum1", 2, "Param1"}, {"ProxyEnum2", 3, "ProxyParam2"}});
+    EXPECT_EQ(intl->GetFormClass(), "InternationalizationSecForm");
+
+    CChildFrame* variant = Open(withLines("every-entry-variant.eds", "behind EndSelection1 field 1",
+                                          "        Selection2 = 2;\n        Default = 0x0001;\n"
+                                          "        StrobeInfo = 0x0002, 0, 0;\n        PollInfo = 0x0001, 0, 0;\n"
+                                          "        EndSelection2 = 2;\n"));
+    ASSERT_TRUE(variant);
+    walk(*variant, "Variant_IO_Info",
+         {{"StrobeInfo", 1, "Selection2"}, {"PollInfo", 2, "Selection1"}, {"EndSelection2", 1, "Selection2"},
+          {"Input1", 4, "Selection1"}, {"Default", 1, "Selection1"}});
+    EXPECT_EQ(variant->GetFormClass(), "VariantIOInfoSecForm");
+
+    CChildFrame* io = Open(withLines("every-entry.eds", "behind Default field 1", "        CyclicInfoExa = 0x0008, 0, 0;\n"));
+    ASSERT_TRUE(io);
+    struct Line {
+        const char* keyword;
+        int field;
+        const char* control;  // the class of the control with the keyboard
+        bool exa;              // the set shown
+    };
+    for (const Line& line : {Line{"CyclicInfoExa", 2, "QComboBox", true}, Line{"PollInfo", 1, "QCheckBox", false},
+                             Line{"CyclicInfoExa", 3, "QComboBox", true}}) {
+        SCOPED_TRACE(line.keyword);
+        EXPECT_EQ(GoToPlace(*io, {"IO_Info", line.keyword, line.field, {}}), GoToResult::Field);
+        EXPECT_EQ(io->GetFormClass(), "IOInfoForm");
+        QWidget* focused = io->window()->focusWidget();
+        ASSERT_TRUE(focused);
+        EXPECT_STREQ(focused->metaObject()->className(), line.control);
+        EXPECT_EQ(focused, ControlOfPlace(*io, {"IO_Info", line.keyword, line.field, {}}));
+        auto* exa = io->GetFormPane()->findChild<QCheckBox*>(QString::number(IOEntriesGroup::kExaId));
+        ASSERT_TRUE(exa);
+        EXPECT_EQ(exa->isChecked(), line.exa);
+        EXPECT_TRUE(focused->isEnabled());
+    }
 }
 
 TEST_F(GoToPlaceTest, AHitSelectsItsMatchInTheFieldsEdit)

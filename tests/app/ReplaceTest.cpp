@@ -9,6 +9,7 @@
 #include "app/FindResultsPanel.h"
 #include "app/ProblemsPanel.h"
 #include "app/GoToPlace.h"
+#include "app/ReplaceInForm.h"
 #include "compare/EntryFields.h"
 #include "compare/WrittenRows.h"
 #include "model/TextUtil.h"
@@ -22,6 +23,8 @@
 #include "support/EdsFixtures.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +46,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -774,6 +778,55 @@ TEST_F(ReplaceTest, AGroupNameIsReplacedInItsBox)
     app.OnCommand(CommandId::EditUndo);
     EXPECT_EQ(Saved(*frame), read);
     EXPECT_EQ(FormDriver::Text(frame->GetRightPane(), GroupEntryForm::kNameId), "New Group");
+}
+
+// Replace All writes a value of an item that the form in front does not show by asking that form
+// about the field: the asking leaves the form as the user sees it, with the row selected in its
+// list and the list's scroll as they were, whether the value is written (a group's name) or left
+// to the item's own form (a member, a row of the list).
+TEST_F(ReplaceTest, ReplaceAllsAskingLeavesTheFormInFrontAsItStands)
+{
+    ShowMainWindow();
+    std::string members;
+    constexpr int kMembers = 40;
+    for (int k = 0; k < kMembers; ++k)
+        members += ", 1";
+    const std::string input = ReadBytes(TARNO_TEST_DATA_DIR "/guide-valve.eds") + "[Groups]\n" +
+                              fmt::format("        Group1 = \"Front\", {}{};\n", kMembers, members) +
+                              fmt::format("        Group2 = \"Behind\", {}{};\n", kMembers, members);
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("groups.eds")).toStdString();
+    WriteBytes(path, input);
+    CChildFrame* frame = Open(path);
+    ASSERT_TRUE(frame);
+    Section* groups = frame->GetDocument()->FindSection(kSectionKindGroups, 0);
+    ASSERT_TRUE(groups);
+    Entry* group1 = groups->FindEntryByKeyword("Group1");
+    ASSERT_TRUE(group1);
+    frame->GetTreePane()->setCurrentItem(CBrowseView::NodeOf(*group1));
+    ASSERT_EQ(frame->GetFormItem(), group1);
+    CGenericForm* form = frame->GetFormPane();
+    ASSERT_TRUE(form);
+    auto* list = qobject_cast<QAbstractItemView*>(form->FieldControl("member 1"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->model()->rowCount(), kMembers);
+    // The user's row, the list at its top: the rows asked for stand far below.
+    list->setCurrentIndex(list->model()->index(1, 0));
+    list->scrollToTop();
+    QCoreApplication::processEvents();
+    const auto seen = [&] {
+        return std::tuple(frame->GetFormItem(), list->currentIndex().row(),
+                          list->selectionModel()->selectedRows().size(), list->verticalScrollBar()->value());
+    };
+    const auto before = seen();
+    ASSERT_EQ(std::get<1>(before), 1);
+
+    // The name is written without the form; the member is left to Group2's form.
+    const auto name = ReplaceInFieldUnshown(*frame, {"Groups", "Group2", 1, {}}, "\"Behind\"", "\"Aside\"");
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(name->replaced);
+    EXPECT_EQ(ReplaceInFieldUnshown(*frame, {"Groups", "Group2", 2 + kMembers - 2, {}}, "1", "2"), std::nullopt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen(), before);
 }
 
 // A value of a member set, a Quick Connect time and a size adder's value: each is found in the

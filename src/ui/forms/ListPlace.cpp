@@ -47,10 +47,17 @@ QWidget* ShowRow(QAbstractItemView* list, int row, int column)
     return list;
 }
 
-QWidget* ShowField(QAbstractItemView* list, std::string_view name, std::string_view word, int column)
+FieldPlace Row(QAbstractItemView* list, int row, int column)
+{
+    if (!list || !list->model() || row < 0 || row >= list->model()->rowCount())
+        return {};
+    return FieldPlace(list, [list, row, column] { ShowRow(list, row, column); });
+}
+
+FieldPlace Field(QAbstractItemView* list, std::string_view name, std::string_view word, int column)
 {
     const int place = Of(name, word);
-    return place > 0 ? ShowRow(list, place - 1, column) : nullptr;
+    return place > 0 ? Row(list, place - 1, column) : FieldPlace();
 }
 
 }  // namespace ListPlace

@@ -3,6 +3,8 @@
 // an object class's attributes): its place in the list by the name the field has, and the row
 // shown for a go-to to it.
 
+#include "ui/FieldPlace.h"
+
 #include <string_view>
 
 class QAbstractItemView;
@@ -24,8 +26,12 @@ int NumberOf(std::string_view keyword, std::string_view stem);
 // several). Null when the list has no such row.
 QWidget* ShowRow(QAbstractItemView* list, int row, int column = 0);
 
-// Both: the list with the row of the field of that name selected, or null when the name is none
-// of the list's or the list has no such row.
-QWidget* ShowField(QAbstractItemView* list, std::string_view name, std::string_view word, int column = 0);
+// The place of a field shown by row (from 0) of list: the list, whose Show selects the row (as
+// ShowRow); no place when the list has no such row.
+FieldPlace Row(QAbstractItemView* list, int row, int column = 0);
+
+// The place of the field of that name in list (its row by Of); no place when the name is none of
+// the list's or the list has no such row.
+FieldPlace Field(QAbstractItemView* list, std::string_view name, std::string_view word, int column = 0);
 
 }  // namespace ListPlace

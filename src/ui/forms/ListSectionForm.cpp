@@ -151,18 +151,28 @@ Entry* EntryListPanel::EntryOfRow(int row) const
     return EntryTable::EntryAt(m_list, row);
 }
 
-QWidget* EntryListPanel::ShowEntryRow(std::string_view keyword) const
+FieldPlace EntryListPanel::PlaceOfEntryRow(std::string_view keyword) const
 {
     if (!m_list || keyword.empty())
-        return nullptr;
+        return {};
     for (int row = 0; row < m_list->rowCount(); ++row) {
         const Entry* entry = EntryOfRow(row);
         // The keyword as the row shows it ("DescText" for the translation kept as DescText0).
         if (entry && (EqualsNoCase(entry->GetKeyword(), keyword) ||
                       (m_hooks.keywordText && EqualsNoCase(m_hooks.keywordText(*entry), keyword))))
-            return ListPlace::ShowRow(m_list, row);
+            return ListPlace::Row(m_list, row);
     }
-    return nullptr;
+    return {};
+}
+
+FieldPlace EntryListPanel::PlaceOfRow(const Entry& entry) const
+{
+    if (!m_list)
+        return {};
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        if (EntryOfRow(row) == &entry)
+            return ListPlace::Row(m_list, row);
+    return {};
 }
 
 Entry* EntryListPanel::SelectedEntry() const

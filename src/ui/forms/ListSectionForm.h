@@ -121,10 +121,11 @@ public:
     QTableWidget* List() const { return m_list; }
     Entry* EntryOfRow(int row) const;
     Entry* SelectedEntry() const;
-    // Selects the row of the entry of keyword (without regard to case) and shows it, as a go-to
-    // to a field of an entry that the list shows by its row alone: the list, or null when no
-    // row is that entry's.
-    QWidget* ShowEntryRow(std::string_view keyword) const;
+    // The place of a field of an entry that the list shows by its row alone: the row of the entry
+    // of keyword (without regard to case); no place when no row is that entry's.
+    FieldPlace PlaceOfEntryRow(std::string_view keyword) const;
+    // The place of the row of entry; no place when the list does not show it.
+    FieldPlace PlaceOfRow(const Entry& entry) const;
 
     // The EntryListLayout's question before Delete: true for Yes, or when it asks none.
     bool AskDelete() const;
@@ -193,6 +194,10 @@ protected:
     // The Data column of an entry's row, and the texts of the EntryListLayout's moreColumns.
     virtual std::string DataText(const Entry& entry) const { return {}; }
     virtual std::vector<std::string> MoreTexts(const Entry& entry) const { return {}; }
+    // The listed entry whose row shows the lines of keyword, where keyword is none of the
+    // section's entries (a translation of an enumeration under its parameter's translation, a
+    // line of a selection block's body under the block); none by default.
+    virtual const Entry* RowHolderOf(std::string_view keyword) const { return nullptr; }
     // The keyword column of an entry's row: its keyword by default.
     virtual std::string KeywordText(const Entry& entry) const { return entry.GetKeyword(); }
     // Add: the add-entry dialog of the section by default, then EntriesAdded.
@@ -207,18 +212,23 @@ protected:
     virtual void EntryRemoved(Section& section) {}
 
     EntryListPanel& Panel() { return m_panel; }
+    const EntryListPanel& Panel() const { return m_panel; }
 
     // The rows are filled before the form's own controls.
     void LoadControls() override { m_panel.Fill(this->ShownItem()); }
     void ForgetItem(EDSItem* item) override { m_panel.Forget(item); }
 
 public:
-    // A field of a listed entry that no control of the form shows leads to the entry's row.
-    QWidget* FieldControlOf(std::string_view keyword, std::string_view name) const override
+    // A field of a listed entry that no control of the form shows leads to the entry's row; a
+    // keyword that the list shows under another entry's row (RowHolderOf), to that row.
+    FieldPlace PlaceOfEntryField(std::string_view keyword, std::string_view name) const override
     {
-        if (QWidget* control = Base::FieldControlOf(keyword, name))
-            return control;
-        return m_panel.ShowEntryRow(keyword);
+        if (FieldPlace place = Base::PlaceOfEntryField(keyword, name))
+            return place;
+        if (FieldPlace row = m_panel.PlaceOfEntryRow(keyword))
+            return row;
+        const Entry* holder = RowHolderOf(keyword);
+        return holder ? m_panel.PlaceOfRow(*holder) : FieldPlace();
     }
 
     // The buttons and the list's double click, as the user runs them.

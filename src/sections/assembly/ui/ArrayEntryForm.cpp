@@ -337,13 +337,13 @@ void ArrayEntryForm::MoveDimension(int from, int to)
 }
 
 
-QWidget* ArrayEntryForm::FieldControl(std::string_view name) const
+FieldPlace ArrayEntryForm::PlaceOfField(std::string_view name) const
 {
     if (name == "Descriptor")
         return Control<QWidget>(kNotAddressableId);
     if (name == "Number of Dimensions")
         return m_dimensions;
-    if (QWidget* row = ListPlace::ShowField(m_dimensions, name, "dimension"))
+    if (FieldPlace row = ListPlace::Field(m_dimensions, name, "dimension"))
         return row;
-    return TypedForm::FieldControl(name);
+    return TypedForm::PlaceOfField(name);
 }

@@ -38,7 +38,7 @@ public:
     void OnEditDimension();
 
     // The rows of the form; the descriptor's first box, and the list of the dimensions.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
 protected:
     void LoadControls() override;

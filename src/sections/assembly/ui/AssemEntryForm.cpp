@@ -1048,14 +1048,14 @@ void AssemEntryForm::OnNestedComment()
         EditComments(nested->m_comments.before, nested->m_comments.behind, "...,...,");
 }
 
-QWidget* AssemEntryForm::FieldControl(std::string_view name) const
+FieldPlace AssemEntryForm::PlaceOfField(std::string_view name) const
 {
     // The row of the bits written out takes no focus: the box of the first bit does.
     if (name == "Descriptor")
         return findChild<QWidget*>(QString::number(kAllowValueEditId));
     // A member's size and reference: its row of the member list.
-    if (QWidget* row = ListPlace::ShowField(m_members, name, "member"))
+    if (FieldPlace row = ListPlace::Field(m_members, name, "member"))
         return row;
-    return CGenericForm::FieldControl(name);
+    return CGenericForm::PlaceOfField(name);
 }
 

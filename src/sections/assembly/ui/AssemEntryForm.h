@@ -83,7 +83,7 @@ public:
     AssemEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // The rows of the form; the Descriptor is the boxes of its bits.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
     // The member commands the form runs itself (Add, Delete and Move are its lists').
     void OnMemberComment();

@@ -436,9 +436,9 @@ void SelectorEntryForm::OnSelectionComment()
 }
 
 
-QWidget* SelectorEntryForm::FieldControl(std::string_view name) const
+FieldPlace SelectorEntryForm::PlaceOfField(std::string_view name) const
 {
-    if (QWidget* row = ListPlace::ShowField(m_list, name, "selection"))
+    if (FieldPlace row = ListPlace::Field(m_list, name, "selection"))
         return row;
-    return TypedForm::FieldControl(name);
+    return TypedForm::PlaceOfField(name);
 }

@@ -57,7 +57,7 @@ public:
     void OnSelectionComment();
 
     // A field of a selection: the selection's row of the list.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
 protected:
     SelectorEntryForm(CTARNODoc& doc, FormServices* services, const SelectorFormLayout& shape, QWidget* parent);

@@ -914,7 +914,7 @@ void ConnEntryForm2::OnCreateDecodePath()
     EditRowText(kPathId, dialog.m_strPath);
 }
 
-QWidget* ConnEntryForm2::FieldControl(std::string_view name) const
+FieldPlace ConnEntryForm2::PlaceOfField(std::string_view name) const
 {
     // A proxy shows the bits of the two words as a text; a connection shows their lists.
     for (const bool trigger : {true, false}) {
@@ -939,12 +939,14 @@ QWidget* ConnEntryForm2::FieldControl(std::string_view name) const
     for (size_t leaf = 0; leaf < std::size(kPropertyFields); ++leaf) {
         if (name != kPropertyFields[leaf])
             continue;
-        for (QTreeWidgetItemIterator it(m_properties); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toInt() == static_cast<int>(leaf)) {
-                m_properties->setCurrentItem(*it);
-                break;
-            }
-        return m_value;
+        QTreeWidget* properties = m_properties;
+        return FieldPlace(m_value, [properties, leaf] {
+            for (QTreeWidgetItemIterator it(properties); *it; ++it)
+                if ((*it)->data(0, Qt::UserRole).toInt() == static_cast<int>(leaf)) {
+                    properties->setCurrentItem(*it);
+                    break;
+                }
+        });
     }
-    return CGenericForm::FieldControl(name);
+    return CGenericForm::PlaceOfField(name);
 }

@@ -68,7 +68,7 @@ public:
     // The rows of the form, the two words of bits (a proxy's text, a connection's first list),
     // and the value of a property: its
     // line of the properties chosen, as a click would.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
     // The property leaf of index leaf (0 to 9, in the tree's order) selected, or none (-1).
     void SelectProperty(int leaf);

@@ -6,6 +6,7 @@
 #include "ui/TreeChildOrder.h"
 #include "sections/dnet_io/IOInfoFormRules.h"
 #include "sections/dnet_io/IOInfoSection.h"
+#include "model/TextUtil.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -76,6 +77,28 @@ IOEntriesGroup::IOEntriesGroup(CGenericForm& form, QWidget* parent, const Ids& i
             GuardedCall(*host, "IOEntriesGroup::OnSetChosen", [&] { ChooseSet(box == m_exa); });
         });
     ChooseSet(false);
+}
+
+FieldPlace IOEntriesGroup::PlaceOfLine(std::string_view keyword, std::string_view name)
+{
+    // The fields of a line in the order it writes them.
+    static constexpr std::string_view kFields[] = {"Compatible I/O Type Mask", "Default Producing",
+                                                   "Default Consuming"};
+    int field = 0;
+    for (size_t k = 0; k < std::size(kFields); ++k)
+        if (name.ends_with(kFields[k]) && name.size() > kFields[k].size() &&
+            name.substr(0, name.size() - kFields[k].size()).ends_with(": "))
+            field = static_cast<int>(k) + 1;
+    if (field == 0)
+        return {};
+    for (int row = 0; row < static_cast<int>(kLineRows.size()); ++row)
+        for (const bool exa : {false, true})
+            if (EqualsNoCase(LineKeyword(row, exa), keyword))
+                return FieldPlace(m_grid->FieldControl(row, field), [this, exa] {
+                    if (m_bExa != exa)
+                        ChooseSet(exa);
+                });
+    return {};
 }
 
 void IOEntriesGroup::ChooseSet(bool exa)

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CGenericForm;
 class EDSItem;
@@ -63,6 +64,10 @@ public:
     // An item is destroyed: its row goes.
     void Forget(const EDSItem* item);
     bool Exa() const { return m_bExa; }
+    // The place of the field named name ("Poll (Exa): Default Producing") of the info line of
+    // keyword (PollInfo, CyclicInfoExa, ...): its control in the grid, whose Show chooses the
+    // line's set as a click on "Standard" or "Exa" does; no place for any other keyword.
+    FieldPlace PlaceOfLine(std::string_view keyword, std::string_view name);
     // The entry of list row from is dropped on row to (-1: below the last row), as a drag
     // does: it moves within its kind's group, the four kinds are renumbered.
     void DropRow(int from, int to);

@@ -26,6 +26,9 @@ public:
     bool Exa() const;
     // Drops the list row from on the row to (-1: below the last row), as a drag does.
     void DropRow(int from, int to);
+    // A field of a connection line (PollInfo, StrobeInfoExa, ...): its control in the line grid,
+    // in the line's set.
+    FieldPlace PlaceOfEntryField(std::string_view keyword, std::string_view name) const override;
 
 protected:
     void LoadControls() override;

@@ -131,6 +131,23 @@ void IOLineGrid::Show(IOInfoSection* body, bool exa)
         ShowRow(row);
 }
 
+QWidget* IOLineGrid::FieldControl(int r, int field) const
+{
+    if (r < 0 || r >= static_cast<int>(m_rows.size()))
+        return nullptr;
+    const Row& row = m_rows[static_cast<size_t>(r)];
+    switch (field) {
+    case 1:
+        return row.mask->FirstBox();
+    case 2:
+        return row.producing;
+    case 3:
+        return row.consuming;
+    default:
+        return nullptr;
+    }
+}
+
 void IOLineGrid::ShowRow(int r)
 {
     Row& row = m_rows[static_cast<size_t>(r)];

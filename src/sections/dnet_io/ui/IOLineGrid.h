@@ -53,6 +53,10 @@ public:
 
     // Shows the lines of the standard or the Exa set of body (null: nothing).
     void Show(IOInfoSection* body, bool exa);
+    // The control of field (1: the mask, 2: Default Producing, 3: Default Consuming) of row (in
+    // the order of kLineRows): the first box of the mask, or the connection's box; null for any
+    // other.
+    QWidget* FieldControl(int row, int field) const;
 
 private:
     struct Row {

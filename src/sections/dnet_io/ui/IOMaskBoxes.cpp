@@ -31,6 +31,11 @@ void IOMaskBoxes::Show(IOTypeMask mask)
         m_boxes[bit]->setChecked((mask >> bit & 1) != 0);
 }
 
+QWidget* IOMaskBoxes::FirstBox() const
+{
+    return m_boxes.back();
+}
+
 IOTypeMask IOMaskBoxes::Mask() const
 {
     IOTypeMask mask = 0;

@@ -25,6 +25,8 @@ public:
     // Checks the box of each bit set in mask.
     void Show(IOTypeMask mask);
     IOTypeMask Mask() const;
+    // The box first in the row (Mult), where the keyboard goes to the mask.
+    QWidget* FirstBox() const;
     // clicked(bit, on) runs when the user clicks a box.
     void OnClicked(std::function<void(int bit, bool on)> clicked);
 

@@ -4,6 +4,8 @@
 #include "sections/dnet_io/IOInfoFormRules.h"
 #include "sections/dnet_io/VariantIOInfoEntry.h"
 #include "sections/dnet_io/ui/ReferenceBox.h"
+#include "model/TextUtil.h"
+#include "ui/forms/ListPlace.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,6 +56,33 @@ VariantIOInfoSecForm::VariantIOInfoSecForm(CTARNODoc& doc, FormServices* service
 bool VariantIOInfoSecForm::Lists(const Entry& entry) const
 {
     return !entry.IsVendorSpecific() && dynamic_cast<const VariantIOInfoEntry*>(&entry);
+}
+
+const Entry* VariantIOInfoSecForm::RowHolderOf(std::string_view keyword) const
+{
+    const VariantIOInfoSection* section = ShownItem();
+    if (!section || keyword.empty())
+        return nullptr;
+    const int end = ListPlace::NumberOf(keyword, "EndSelection");
+    const auto writes = [&](const Entry* entry) {
+        const auto* block = dynamic_cast<const VariantIOInfoEntry*>(entry);
+        if (!block || !Lists(*block))
+            return false;
+        if (end > 0)
+            return block->m_nNumber == static_cast<uint32_t>(end);
+        IOInfoSection& body = block->GetBody();
+        if (EqualsNoCase(keyword, "Default") || body.FindEntryByKeyword(std::string(keyword)))
+            return true;
+        for (int row = 0; row < static_cast<int>(IOInfoFormRules::kLineRows.size()); ++row)
+            for (const bool exa : {false, true})
+                if (EqualsNoCase(IOInfoFormRules::LineKeyword(row, exa), keyword))
+                    return IOInfoFormRules::LineOf(body, row, exa).m_wMask != 0;
+        return false;
+    };
+    for (int i = 0; i < section->GetEntryListSize(); ++i)
+        if (const Entry* entry = section->GetEntry(i); writes(entry))
+            return entry;
+    return nullptr;
 }
 
 std::string VariantIOInfoSecForm::DataText(const Entry& entry) const

@@ -27,6 +27,10 @@ public:
 protected:
     bool Lists(const Entry& entry) const override;
     std::string DataText(const Entry& entry) const override;
+    // A line of a block's body (its Default, a connection line, an Input or Output entry) and
+    // its EndSelectionN are shown by the block's row: the first block that writes the keyword
+    // (the place of a line names no block).
+    const Entry* RowHolderOf(std::string_view keyword) const override;
     void LoadControls() override;
     void StoreControls() override;
     void ForgetItem(EDSItem* item) override;

@@ -156,9 +156,9 @@ void IanaPortAdminEntryForm::OnEdit()
 }
 
 
-QWidget* IanaPortAdminEntryForm::FieldControl(std::string_view name) const
+FieldPlace IanaPortAdminEntryForm::PlaceOfField(std::string_view name) const
 {
-    if (QWidget* row = ListPlace::ShowField(m_list, name, "port"))
+    if (FieldPlace row = ListPlace::Field(m_list, name, "port"))
         return row;
-    return TypedForm::FieldControl(name);
+    return TypedForm::PlaceOfField(name);
 }

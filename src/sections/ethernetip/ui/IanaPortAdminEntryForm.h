@@ -27,7 +27,7 @@ public:
     IanaPortAdminEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // A field of a port: the port's row of the list.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
     void OnAdd();
     void OnEdit();

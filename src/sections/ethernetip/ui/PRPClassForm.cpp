@@ -94,10 +94,10 @@ void PRPClassForm::Choose(int table, bool yes)
     ApplyRowRules();
 }
 
-QWidget* PRPClassForm::FieldControl(std::string_view name) const
+FieldPlace PRPClassForm::PlaceOfField(std::string_view name) const
 {
     // Both tables label their size alike: the nodes table's is named by its table.
     if (name == "Nodes Table Support: Max Table Size")
         return Control<QWidget>(kNodesSizeId);
-    return CObjectClassGenericForm::FieldControl(name);
+    return CObjectClassGenericForm::PlaceOfField(name);
 }

@@ -25,7 +25,7 @@ public:
     PRPClassForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // The rows of the form, and the controls of its own that show a field.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
 protected:
     PRPClassEntry* EditedOf(PRPClassSection& section) override

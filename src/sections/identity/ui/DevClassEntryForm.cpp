@@ -582,12 +582,12 @@ void DevClassEntryForm::OnPortComment()
     EditComments(entry->m_portInstances[first], entry->m_portInstances[first + 2], "...,");
 }
 
-QWidget* DevClassEntryForm::FieldControl(std::string_view name) const
+FieldPlace DevClassEntryForm::PlaceOfField(std::string_view name) const
 {
     if (const int field = ListPlace::Of(name, "Field Value"); field > 0)
         for (QTableWidget* list : {m_fields, m_ports})
             for (int row = 0; row < list->rowCount(); ++row)
                 if (const QTableWidgetItem* number = list->item(row, 0); number && number->text().toInt() == field)
-                    return ListPlace::ShowRow(list, row);
-    return TypedForm::FieldControl(name);
+                    return ListPlace::Row(list, row);
+    return TypedForm::PlaceOfField(name);
 }

@@ -51,7 +51,7 @@ public:
     DevClassEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // A field value: its row of the field list or of the port list, by its number.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
     void OnInsertField();
     void OnInsertPort();

@@ -210,7 +210,7 @@ void InternationalizationEntryForm::OnAdditionalFields()
     CurrentAct().RunDialog(dialog);
 }
 
-QWidget* InternationalizationEntryForm::FieldControl(std::string_view name) const
+FieldPlace InternationalizationEntryForm::PlaceOfField(std::string_view name) const
 {
     if (const Translation* entry = EditedItem()) {
         for (int n = 1; n <= 3; ++n)
@@ -220,5 +220,5 @@ QWidget* InternationalizationEntryForm::FieldControl(std::string_view name) cons
             if (name == IntlFormCaption(*entry, n))
                 return Control<QWidget>(kAdditionalFieldsId);
     }
-    return TypedForm::FieldControl(name);
+    return TypedForm::PlaceOfField(name);
 }

@@ -29,7 +29,7 @@ public:
 
     // The text of a field by its caption; the member strings of a constructed parameter lead to
     // the button of their dialog.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
     // The text of the item that field n (1 to 13) of the translation shown translates.
     std::string GetReferencedText(int field) const;

@@ -4,6 +4,8 @@
 #include "document/CTARNODoc.h"
 #include "document/EditStep.h"
 #include "sections/intl/IntlItemTexts.h"
+#include "sections/intl/InternationalizationEntry.h"
+#include "model/TextUtil.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -66,6 +68,19 @@ QComboBox* InternationalizationSecForm::Choices() const
 std::string InternationalizationSecForm::KeywordText(const Entry& entry) const
 {
     return entry.m_nNumber == 0 ? entry.m_strKeywordStem : entry.GetKeyword();
+}
+
+const Entry* InternationalizationSecForm::RowHolderOf(std::string_view keyword) const
+{
+    const InternationalizationSection* section = ShownItem();
+    if (!section || keyword.empty())
+        return nullptr;
+    for (int i = 0; i < section->GetEntryListSize(); ++i)
+        if (const auto* translation = dynamic_cast<const InternationalizationEntry*>(section->GetEntry(i));
+            translation && translation->HasInternationalEnumeration() &&
+            EqualsNoCase(translation->EnumerationKeyword(), keyword))
+            return translation;
+    return nullptr;
 }
 
 std::string InternationalizationSecForm::DataText(const Entry& entry) const

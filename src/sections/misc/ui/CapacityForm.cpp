@@ -361,7 +361,7 @@ void CapacityForm::LoadControls()
     }
 }
 
-QWidget* CapacityForm::FieldControlOf(std::string_view keyword, std::string_view name) const
+FieldPlace CapacityForm::PlaceOfEntryField(std::string_view keyword, std::string_view name) const
 {
     const LPacketsNutList* pairs = nullptr;
     size_t k = 0;
@@ -369,7 +369,7 @@ QWidget* CapacityForm::FieldControlOf(std::string_view keyword, std::string_view
         if (EqualsNoCase(keyword, CapacityEntry::KeywordName(kPairIds[k].keyword)))
             pairs = ListOf(k);
     if (!pairs)
-        return ListSectionForm::FieldControlOf(keyword, name);
+        return ListSectionForm::PlaceOfEntryField(keyword, name);
     --k;
     const int lpackets = ListPlace::Of(name, "LPackets");
     const int place = lpackets > 0 ? lpackets : ListPlace::Of(name, "NUT");
@@ -379,7 +379,7 @@ QWidget* CapacityForm::FieldControlOf(std::string_view keyword, std::string_view
     QTableWidget* list = m_pairs[k].list;
     for (int row = 0; row < list->rowCount(); ++row)
         if (PairOfRow(list, row) == pair)
-            return ListPlace::ShowRow(list, row, lpackets > 0 ? 0 : 1);
+            return ListPlace::Row(list, row, lpackets > 0 ? 0 : 1);
     return nullptr;
 }
 

@@ -393,9 +393,9 @@ void EventEnumEntryForm::OnCreateDecodeRef()
 }
 
 
-QWidget* EventEnumEntryForm::FieldControl(std::string_view name) const
+FieldPlace EventEnumEntryForm::PlaceOfField(std::string_view name) const
 {
-    if (QWidget* row = ListPlace::ShowField(m_list, name, "code"))
+    if (FieldPlace row = ListPlace::Field(m_list, name, "code"))
         return row;
-    return TypedForm::FieldControl(name);
+    return TypedForm::PlaceOfField(name);
 }

@@ -35,7 +35,7 @@ public:
     EventEnumEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // A field of a code: the code's row of the code list.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
     // The commands, as the buttons run them.
     void OnEditString();

@@ -380,9 +380,9 @@ void GroupEntryForm::ForgetItem(EDSItem* item)
             m_members->removeRow(row);
 }
 
-QWidget* GroupEntryForm::FieldControl(std::string_view name) const
+FieldPlace GroupEntryForm::PlaceOfField(std::string_view name) const
 {
-    if (QWidget* row = ListPlace::ShowField(m_members, name, "member"))
+    if (FieldPlace row = ListPlace::Field(m_members, name, "member"))
         return row;
-    return TypedForm::FieldControl(name);
+    return TypedForm::PlaceOfField(name);
 }

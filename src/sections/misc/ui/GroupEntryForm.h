@@ -37,7 +37,7 @@ public:
     GroupEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // A member: its row of the member list.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
     // The member of row from goes before the member of row to (-1: behind the last), as the
     // drag drops it.

@@ -405,11 +405,11 @@ void ModForm::FillRacks()
     EnableRackButtons();
 }
 
-QWidget* ModForm::FieldControlOf(std::string_view keyword, std::string_view name) const
+FieldPlace ModForm::PlaceOfEntryField(std::string_view keyword, std::string_view name) const
 {
     const int number = ListPlace::NumberOf(keyword, "Rack");
     if (number == 0)
-        return TypedForm::FieldControlOf(keyword, name);
+        return TypedForm::PlaceOfEntryField(keyword, name);
     // The columns of the list after the rack's own: its identity, its revision, its slots.
     static constexpr std::pair<std::string_view, int> kColumns[] = {
         {"Vendor ID", 1},      {"Product Type", 2},   {"Product Code", 3},
@@ -419,7 +419,7 @@ QWidget* ModForm::FieldControlOf(std::string_view keyword, std::string_view name
     for (const auto& [field, at] : kColumns)
         if (name == field)
             column = at;
-    return ListPlace::ShowRow(m_racks, number - 1, column);
+    return ListPlace::Row(m_racks, number - 1, column);
 }
 
 void ModForm::EnableRackButtons()

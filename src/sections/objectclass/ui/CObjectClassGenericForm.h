@@ -40,19 +40,19 @@ template <class Shown, class Edited>
 class CObjectClassGenericForm : public TypedForm<Shown, Edited> {
 public:
     // A field of one of the four lists: its row of the list.
-    QWidget* FieldControl(std::string_view name) const override
+    FieldPlace PlaceOfField(std::string_view name) const override
     {
         for (int k = 0; k < CLK_Count; ++k)
-            if (QWidget* row = m_block.ShowField(static_cast<ClassListKind>(k), name))
+            if (FieldPlace row = m_block.PlaceOfField(static_cast<ClassListKind>(k), name))
                 return row;
-        return TypedForm<Shown, Edited>::FieldControl(name);
+        return TypedForm<Shown, Edited>::PlaceOfField(name);
     }
     // A field of a Service_DescriptionN: its row of the service description list.
-    QWidget* FieldControlOf(std::string_view keyword, std::string_view name) const override
+    FieldPlace PlaceOfEntryField(std::string_view keyword, std::string_view name) const override
     {
         if (ListPlace::NumberOf(keyword, "Service_Description") > 0)
-            return m_block.ShowServiceDescription(keyword, name);
-        return TypedForm<Shown, Edited>::FieldControlOf(keyword, name);
+            return m_block.PlaceOfServiceDescription(keyword, name);
+        return TypedForm<Shown, Edited>::PlaceOfEntryField(keyword, name);
     }
 
     using Row = FieldRow<Edited>;

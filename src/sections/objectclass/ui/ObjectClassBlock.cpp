@@ -717,7 +717,7 @@ void ChainClassPageTabs(QVBoxLayout* column, QWidget* page)
         QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
-QWidget* ObjectClassBlock::ShowField(ClassListKind kind, std::string_view name) const
+FieldPlace ObjectClassBlock::PlaceOfField(ClassListKind kind, std::string_view name) const
 {
     const Group* group = GroupOf(kind);
     if (!group || !group->rows)
@@ -725,16 +725,16 @@ QWidget* ObjectClassBlock::ShowField(ClassListKind kind, std::string_view name) 
     const int place = ListPlace::Of(name, kListTexts[static_cast<size_t>(kind)].valueLabel);
     for (int row = 0; place > 0 && row < group->rows->list->rowCount(); ++row)
         if (group->rows->FieldNumber(row) == place)
-            return ListPlace::ShowRow(group->rows->list, row);
+            return ListPlace::Row(group->rows->list, row);
     return nullptr;
 }
 
-QWidget* ObjectClassBlock::ShowServiceDescription(std::string_view keyword, std::string_view name) const
+FieldPlace ObjectClassBlock::PlaceOfServiceDescription(std::string_view keyword, std::string_view name) const
 {
     const int number = ListPlace::NumberOf(keyword, "Service_Description");
     if (number == 0 || !m_serviceDescriptions)
         return nullptr;
     // The list shows the record's keyword, its service code and its name.
     const int column = name == "Service Code" ? 1 : name == "Name" ? 2 : 0;
-    return ListPlace::ShowRow(m_serviceDescriptions, number - 1, column);
+    return ListPlace::Row(m_serviceDescriptions, number - 1, column);
 }

@@ -17,6 +17,7 @@
 // description group where it likes.
 
 #include "sections/objectclass/ClassLists.h"
+#include "ui/FieldPlace.h"
 
 #include <QObject>
 
@@ -94,14 +95,13 @@ public:
     void Load();
     // The panel of kind shows its list again, after its check box switched it.
     void LoadList(ClassListKind kind);
-    // The list of kind with the row of the field of that name selected and in view ("Class
-    // Attribute ID 2" is the second row of the class attributes), or null when the name is none
-    // of its fields.
-    QWidget* ShowField(ClassListKind kind, std::string_view name) const;
-    // The service description list with the row of the Service_DescriptionN keyword selected
-    // and in view (the named field's column current where the list shows it), or null when
+    // The place of the field of that name in the list of kind: its row ("Class Attribute ID 2" is
+    // the second row of the class attributes); no place when the name is none of its fields.
+    FieldPlace PlaceOfField(ClassListKind kind, std::string_view name) const;
+    // The place of a field of the Service_DescriptionN keyword: its row of the service
+    // description list (the named field's column current where the list shows it); no place when
     // keyword is no such record of the entry.
-    QWidget* ShowServiceDescription(std::string_view keyword, std::string_view name) const;
+    FieldPlace PlaceOfServiceDescription(std::string_view keyword, std::string_view name) const;
 
     // Edits record in the service description dialog. The document is marked modified before
     // the dialog opens. On OK the edit is judged (names: those of every record of the entry)

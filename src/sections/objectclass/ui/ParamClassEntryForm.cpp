@@ -323,7 +323,7 @@ void ParamClassEntryForm::ForgetItem(EDSItem* item)
     EntryChoiceList::Drop(m_safety, item);
 }
 
-QWidget* ParamClassEntryForm::FieldControl(std::string_view name) const
+FieldPlace ParamClassEntryForm::PlaceOfField(std::string_view name) const
 {
     // The descriptor is its bits: the box of the first; the two assemblies are lists of the form.
     if (name == "Parameter Class Descriptor")
@@ -332,5 +332,5 @@ QWidget* ParamClassEntryForm::FieldControl(std::string_view name) const
         return m_extension;
     if (name == "Safety Configuration Assembly Instance")
         return m_safety;
-    return CObjectClassGenericForm::FieldControl(name);
+    return CObjectClassGenericForm::PlaceOfField(name);
 }

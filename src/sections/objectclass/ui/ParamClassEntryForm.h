@@ -37,7 +37,7 @@ public:
     ParamClassEntryForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // The rows of the form, and the controls of its own that show a field.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
 protected:
     ParamClassEntry* EditedOf(ParamClassSection& section) override { return section.GetClassEntry(); }

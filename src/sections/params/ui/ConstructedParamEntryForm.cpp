@@ -290,7 +290,7 @@ QCheckBox* ConstructedParamEntryForm::MemberModule(MemberSet set, int member) co
 
 // ---- Fields ----
 
-QWidget* ConstructedParamEntryForm::FieldControl(std::string_view name) const
+FieldPlace ConstructedParamEntryForm::PlaceOfField(std::string_view name) const
 {
     // The descriptor of a ConstructedParamN or ProxiedConstructedParamN is its bits; a
     // ProxyConstructedParamN's is a text as well.
@@ -301,7 +301,7 @@ QWidget* ConstructedParamEntryForm::FieldControl(std::string_view name) const
     for (const MemberSetRow& setRow : kMemberSets)
         if (name == setRow.title)
             return Member(setRow.set, 0)->parentWidget();
-    return CGenericForm::FieldControl(name);
+    return CGenericForm::PlaceOfField(name);
 }
 
 // ---- Showing ----

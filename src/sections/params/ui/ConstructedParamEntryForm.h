@@ -54,7 +54,7 @@ public:
 
     // A member set is one field of the file shown in a box per member: the control of the field
     // is the group of those boxes, titled as the set.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
 protected:
     void LoadControls() override;

@@ -1123,7 +1123,7 @@ void ParamEntryForm::OnRanges()
     Edit([&](ParamEntry& edited) { edited.EditRangesList() = std::move(ranges); });
 }
 
-QWidget* ParamEntryForm::FieldControl(std::string_view name) const
+FieldPlace ParamEntryForm::PlaceOfField(std::string_view name) const
 {
     // The descriptor of a ParamN or ProxiedParamN is its bits; a ProxyParamN's is a text.
     if (name == "Descriptor") {
@@ -1140,7 +1140,7 @@ QWidget* ParamEntryForm::FieldControl(std::string_view name) const
     for (const auto& [field, id] : kSizeAdder)
         if (name == field)
             return Control<QWidget>(id);
-    if (QWidget* row = CGenericForm::FieldControl(name))
+    if (FieldPlace row = CGenericForm::PlaceOfField(name))
         return row;
     static constexpr std::pair<std::string_view, int> kOwnControls[] = {
         {"Reserved", kReservedId},           {"Link Path Size", kLinkPathSizeId},
@@ -1157,7 +1157,7 @@ QWidget* ParamEntryForm::FieldControl(std::string_view name) const
     // A pair of the enumeration is its row, the value or the text current.
     for (const auto& [word, column] : {std::pair{"value", 0}, std::pair{"text", 1}})
         if (ListPlace::Of(name, word) > 0)
-            return ListPlace::ShowField(m_enumList, name, word, column);
+            return ListPlace::Field(m_enumList, name, word, column);
     // The lists, written under keywords of their own (compare/EntryFields.h names them), are
     // edited through their buttons; so are the pairs of the fixed bits and the ranges.
     for (const auto& [word, id] : {std::pair{"fixed bit", kFixedValuesId}, std::pair{"range", kRangesId}})
@@ -1180,10 +1180,12 @@ QWidget* ParamEntryForm::FieldControl(std::string_view name) const
         for (int i = 0; i < 4; ++i) {
             if (name != (links ? kLinks : kScaling)[i])
                 continue;
-            auto* radio = Control<QWidget>((links ? kFirstLinkRadioId : kFirstScalingRadioId) + i);
-            if (radio && radio->isEnabled() && (links ? m_nLinkChoice : m_nScalingChoice) != i)
-                const_cast<ParamEntryForm*>(this)->OnChoice(links, i);
-            return Control<QWidget>(links ? kLinkId : kScalingId);
+            auto* form = const_cast<ParamEntryForm*>(this);
+            return FieldPlace(Control<QWidget>(links ? kLinkId : kScalingId), [form, links, i] {
+                auto* radio = form->Control<QWidget>((links ? kFirstLinkRadioId : kFirstScalingRadioId) + i);
+                if (radio && radio->isEnabled() && (links ? form->m_nLinkChoice : form->m_nScalingChoice) != i)
+                    form->OnChoice(links, i);
+            });
         }
     return nullptr;
 }

@@ -89,7 +89,7 @@ public:
     // the values, and the shared edit of a scaling factor or link, switched to the one asked for.
     // A field of the enumeration ("value 3", "text 3") is its row of the enumeration's list; a
     // field of the fixed bits or the ranges is their button.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
 protected:
     void LoadControls() override;

@@ -357,7 +357,7 @@ void CompoNetDevSectionForm::OnLengthChange(CompoNetIOKeyword keyword, int index
     NoteEdit();
 }
 
-QWidget* CompoNetDevSectionForm::FieldControl(std::string_view name) const
+FieldPlace CompoNetDevSectionForm::PlaceOfField(std::string_view name) const
 {
     if (name == "Device Category")
         return m_category;
@@ -371,5 +371,5 @@ QWidget* CompoNetDevSectionForm::FieldControl(std::string_view name) const
         if (field == "Length")
             return m_lengths[k];
     }
-    return TypedForm::FieldControl(name);
+    return TypedForm::PlaceOfField(name);
 }

@@ -47,7 +47,7 @@ public:
     CompoNetDevSectionForm(CTARNODoc& doc, FormServices* services, QWidget* parent = nullptr);
 
     // The lists of the form, by the labels beside them (an info's named after its check box).
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
     // The commands of the controls, as the user runs them.
     void OnDeviceCategoryChange(int index);

@@ -336,14 +336,14 @@ void PortEntryForm::FillRows(RowList& list)
     ShowRowSelection(list);
 }
 
-QWidget* PortEntryForm::FieldControl(std::string_view name) const
+FieldPlace PortEntryForm::PlaceOfField(std::string_view name) const
 {
     if (name == "Associated Communication Objects")
         return m_lists[0]->fields->list;
     const RowList& vendor = *m_lists[1];
     if (const int field = ListPlace::Of(name, "Vendor Specific Port Information"); field >= vendor.firstNumber)
-        return ListPlace::ShowRow(vendor.fields->list, field - vendor.firstNumber, 1);
-    return TypedForm::FieldControl(name);
+        return ListPlace::Row(vendor.fields->list, field - vendor.firstNumber, 1);
+    return TypedForm::PlaceOfField(name);
 }
 
 void PortEntryForm::ShowRowSelection(RowList& list)

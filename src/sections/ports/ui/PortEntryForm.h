@@ -74,7 +74,7 @@ public:
 
     // The associated objects are their list; a field of the vendor's ("Vendor Specific Port
     // Information 7") is its row of the vendor's list.
-    QWidget* FieldControl(std::string_view name) const override;
+    FieldPlace PlaceOfField(std::string_view name) const override;
 
     // Whether a Port Type is a vendor's: it begins with a digit.
     static bool IsVendorType(const std::string& type);
