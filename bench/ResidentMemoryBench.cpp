@@ -1,6 +1,8 @@
 // The resident memory a user's machine gives to a load, its check and a write: eds-roundtrip,
 // a program of its own, opens a file as the editor does and writes it back, and tells its peak
-// resident set (VmHWM) and its own before the file. Its own is its peak once it has opened,
+// resident set and its own before the file, both read from the exact count of the system (VmRSS,
+// followed by a thread of the program; the system's own peak mark, VmHWM, may be off by more
+// than a small file costs). Its own is its peak once it has opened,
 // checked, saved and closed a small file of its own (the common sections, each with an item):
 // the pages of the code a round trip runs, of the libraries and of the allocator's set-up are
 // the program's, as they are for a user whose editor has opened a file before; what a file
