@@ -24,7 +24,6 @@
 #include <cstdint>
 #include <string>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -261,17 +260,16 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
             return false;
     if (!LoadSectionsInFileOrder(parser))
         return false;
-    // The sections built so far need their rows no more: before each of the last ones is built,
-    // only the rows of those still to build stay, so that they are built in the room the others'
-    // rows took (on a large file, megabytes fewer at the load's peak).
+    // The sections built so far need their rows no more: only the rows of the last ones stay
+    // while those are built, in the room the others' rows took (on a large file, megabytes fewer
+    // at the load's peak).
     std::vector<std::string_view> toBuild;
     for (const SectionKindInfo* info : kinds.after)
         toBuild.push_back(info->name);
-    for (size_t i = 0; i < kinds.after.size(); ++i) {
-        parser->ReleaseRowsExcept(std::span(toBuild).subspan(i));
-        if (!load(kinds.after[i]))
+    parser->ReleaseRowsExcept(toBuild);
+    for (const SectionKindInfo* info : kinds.after)
+        if (!load(info))
             return false;
-    }
     Section* endComment = nullptr;
     if (kinds.afterLastSection) {
         endComment = CreateSection(kinds.afterLastSection->kind);
