@@ -1,18 +1,20 @@
 // The resident memory a user's machine gives to a load, its check and a write: eds-roundtrip,
 // a program of its own, opens a file as the editor does and writes it back, and tells its peak
-// resident set (VmHWM) and its own before the file. Its own is its peak once it has opened,
-// checked, saved and closed a small file of its own (the common sections, each with an item):
-// the pages of the code a round trip runs, of the libraries and of the allocator's set-up are
-// the program's, as they are for a user whose editor has opened a file before; what a file
-// costs above that is the document, the text kept, the code only that file runs and what the
-// allocator holds back. The heap figures of the other benchmarks miss what the allocator keeps
-// and the pages the program touches; this one does not.
+// resident set and its own before the file, both read from the exact count of the system (VmRSS,
+// followed by a thread of the program; the system's own peak mark, VmHWM, may be off by more
+// than a small file costs). Its own is its peak once it has mapped every page of its program
+// files (code, libraries) and opened, checked, saved and closed a small file of its own (the
+// common sections, each with an item): the code pages and the allocator's set-up are the
+// program's, as they are for a user whose editor has opened a file before; what a file costs
+// above that is the document, the text kept and what the allocator holds back. The figures of
+// one file are the same from run to run (within a page or two). The heap figures of the other
+// benchmarks miss what the allocator keeps and the pages the program touches; this one does not.
 //
 // Counters: file_MB, own_MiB (the program without a file: code pages, libraries, the
 // allocator's start), above_MiB (the peak above it) and times_file (above_MiB over the size of
-// the file, the figure to watch), code_MiB (pages of the program and its libraries touched
-// during the round trip, part of above_MiB) and heap_end_MiB (the anonymous memory still
-// resident at the end, the allocator's reserve among it). Printed, never judged.
+// the file, the figure to watch), code_MiB (pages of program files mapped during the round trip,
+// part of above_MiB: none, as they are all mapped before) and heap_end_MiB (the anonymous memory
+// still resident at the end, the allocator's reserve among it). Printed, never judged.
 
 #include "LargeEds.h"
 #include "ScratchFolder.h"

@@ -260,6 +260,13 @@ bool CTARNODoc::LoadFromParser(NewEDSParser* parser, const std::string& path)
             return false;
     if (!LoadSectionsInFileOrder(parser))
         return false;
+    // The sections built so far need their rows no more: only the rows of the last ones stay
+    // while those are built, in the room the others' rows took (on a large file, megabytes fewer
+    // at the load's peak).
+    std::vector<std::string_view> toBuild;
+    for (const SectionKindInfo* info : kinds.after)
+        toBuild.push_back(info->name);
+    parser->ReleaseRowsExcept(toBuild);
     for (const SectionKindInfo* info : kinds.after)
         if (!load(info))
             return false;

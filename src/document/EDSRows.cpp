@@ -167,6 +167,60 @@ void EDSRows::ReleaseFields()
     // peak of a large file's round trip by about 4 MB).
 }
 
+void EDSRows::ReleaseFieldsExcept(std::span<const size_t> keptSections)
+{
+    std::vector<bool> kept(m_sections.size());
+    size_t fieldCount = 0;
+    size_t commentCount = 0;
+    for (size_t position : keptSections) {
+        if (position >= m_sections.size() || kept[position])
+            continue;
+        kept[position] = true;
+        const SectionRow& section = m_sections[position];
+        for (size_t i = 0; i < section.entryCount; ++i) {
+            const EntryRow& entry = m_entries[section.firstEntry + i];
+            fieldCount += entry.fieldCount;
+            commentCount += entry.comments != kNoComments;
+            for (const FieldRow& field : FieldsOf(entry))
+                commentCount += field.comments != kNoComments;
+        }
+    }
+    // The kept rows are copied into room of their size: the room of the others goes whole.
+    std::vector<FieldRow> fields;
+    std::vector<Comments> comments;
+    fields.reserve(fieldCount);
+    comments.reserve(commentCount);
+    auto keepComments = [&](Index& index) {
+        if (index == kNoComments)
+            return;
+        comments.push_back(m_comments[index]);
+        index = static_cast<Index>(comments.size() - 1);
+    };
+    for (size_t position = 0; position < m_sections.size(); ++position) {
+        const SectionRow& section = m_sections[position];
+        if (!kept[position])
+            section.keywords.reset();
+        for (size_t i = 0; i < section.entryCount; ++i) {
+            EntryRow& entry = m_entries[section.firstEntry + i];
+            if (!kept[position]) {
+                entry.comments = kNoComments;
+                entry.firstField = 0;
+                entry.fieldCount = 0;
+                continue;
+            }
+            keepComments(entry.comments);
+            const Index first = static_cast<Index>(fields.size());
+            for (FieldRow field : FieldsOf(entry)) {
+                keepComments(field.comments);
+                fields.push_back(field);
+            }
+            entry.firstField = first;
+        }
+    }
+    m_fields.swap(fields);
+    m_comments.swap(comments);
+}
+
 const EDSRows::Comments& EDSRows::CommentsAt(Index index) const
 {
     static const Comments none;

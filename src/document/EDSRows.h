@@ -180,6 +180,10 @@ public:
     // and of each entry its keyword and line; every lookup then answers as for entries without
     // fields or comments. The texts (TextRead(), Texts()) stay as they are.
     void ReleaseFields();
+    // The same for every section but the kept ones (positions in Sections()): their fields and
+    // comments stay as they are, in rows of their own, and the room of all the others' goes.
+    // Views into the rows (FieldsOf) made before are no longer valid.
+    void ReleaseFieldsExcept(std::span<const size_t> keptSections);
 
     // The section whose bracketed name equals name without regard to case, or null.
     const SectionRow* FindSectionByName(std::string_view bracketedName) const;

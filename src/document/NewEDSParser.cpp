@@ -420,6 +420,16 @@ void NewEDSParser::ReleaseRows()
     m_impl->rows.ReleaseFields();
 }
 
+void NewEDSParser::ReleaseRowsExcept(std::span<const std::string_view> sections)
+{
+    EDSRows& rows = m_impl->rows;
+    std::vector<size_t> kept;
+    for (std::string_view section : sections)
+        if (const SectionRow* row = rows.FindSection(section))
+            kept.push_back(static_cast<size_t>(row - rows.Sections().data()));
+    rows.ReleaseFieldsExcept(kept);
+}
+
 std::unique_ptr<NewEDSFields> NewEDSParser::GetSectionEntriesInSelection(const std::string& section,
                                                                          const std::string& selection) const
 {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,9 @@ public:
     // (the lines above), the sections, the keywords of the entries and the texts stay; a lookup
     // of fields or comments then finds none.
     void ReleaseRows();
+    // The same for every section but the named ones (names without brackets): what the sections
+    // still to be built from the rows need stays, the rest goes.
+    void ReleaseRowsExcept(std::span<const std::string_view> sections);
 
     // Selection blocks: selection is the keyword of a block's opening entry (SelectionN), or
     // "no Selection" (also "Selection") for the entries outside every block.

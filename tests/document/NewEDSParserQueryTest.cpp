@@ -200,3 +200,85 @@ TEST(NewEDSParserQueryTest, KeywordRowsHoldEveryEntryOfTheSection)
     // Every row was built from the same text: the second reading gives the same rows.
     EXPECT_EQ(ReadKeywordRows(&eds.parser, "S")[0].fields.GetText(2), "\"a long text of many letters\"");
 }
+
+namespace {
+
+// Every entry of a section as one text: keyword, its comments, then each field with its comments.
+Strings RowTexts(const NewEDSParser& parser, const std::string& section)
+{
+    Strings texts;
+    for (const KeywordRow& row : parser.GetKeywordRows(section)) {
+        std::string text = row.keyword + "|" + row.comments.before + "|" + row.comments.behind;
+        for (int n = 1; n <= row.fields.GetCount(); ++n)
+            text += "|" + std::string(row.fields.GetText(n)) + "<" + std::string(row.fields.GetCommentBefore(n)) +
+                    ">" + std::string(row.fields.GetCommentAfter(n));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(NewEDSParserQueryTest, ReleasingTheRowsOfBuiltSectionsKeepsThoseStillToBuild)
+{
+    ReadEds eds("0x01;\r\n"
+                "$ before A\r\n"
+                "[A]\r\n"
+                "$ before X\r\n"
+                "X = $ behind X\r\n"
+                "    1,          $ behind 1\r\n"
+                "    2;\r\n"
+                "Y = 3;\r\n"
+                "[B]\r\n"
+                "Z =\r\n"
+                "    $ before 4\r\n"
+                "    4,          $ behind 4\r\n"
+                "    5;          $ behind 5\r\n"
+                "V = 0;\r\n"
+                "Z = 6;\r\n"
+                "[C]\r\n"
+                "W = $ behind W\r\n"
+                "    7;\r\n"
+                "$ the end\r\n");
+    ASSERT_TRUE(eds.ok);
+    const Strings b = RowTexts(eds.parser, "B");
+    const Strings c = RowTexts(eds.parser, "C");
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0], "Z|||4<before 4>behind 4|5<>behind 5");
+    ASSERT_EQ(c, Strings{"W||behind W|7<>"});
+    EXPECT_EQ(eds.parser.FindEntryPosition("A", "Y"), 2);
+    std::string sectionBefore;
+    std::string sectionBehind;
+    ASSERT_TRUE(eds.parser.GetSectionComments("A", sectionBefore, sectionBehind));
+    EXPECT_FALSE(sectionBefore.empty());
+    const std::string endComment = eds.parser.GetEndComment();
+    EXPECT_FALSE(endComment.empty());
+
+    // Kept in any order; a name the file lacks is no harm.
+    const std::vector<std::string_view> kept{"c", "Missing", "B"};
+    eds.parser.ReleaseRowsExcept(kept);
+    EXPECT_EQ(RowTexts(eds.parser, "B"), b);
+    EXPECT_EQ(RowTexts(eds.parser, "C"), c);
+    EXPECT_EQ(eds.Fields("B", "Z", 2), Strings{"6"});
+    EXPECT_EQ(eds.parser.GetFieldCount("B", "Z"), 2);
+    // The released section keeps its entries, lines and own comments, without fields or comments.
+    EXPECT_EQ(RowTexts(eds.parser, "A"), (Strings{"X||", "Y||"}));
+    EXPECT_EQ(eds.parser.GetEntryFields("A", "X"), nullptr);
+    EXPECT_TRUE(eds.parser.KeywordExists("A", "y"));
+    EXPECT_EQ(eds.parser.FindEntryPosition("A", "Y"), 2);
+    ASSERT_EQ(eds.parser.GetKeywordLines("A").size(), 2u);
+    EXPECT_EQ(eds.parser.GetKeywordLines("A")[1].line, 8u);
+    std::string before;
+    std::string behind;
+    EXPECT_TRUE(eds.parser.GetSectionComments("A", before, behind));
+    EXPECT_EQ(before, sectionBefore);
+    EXPECT_EQ(behind, sectionBehind);
+    EXPECT_EQ(eds.parser.GetEndComment(), endComment);
+
+    // Released again with fewer kept, and at last all.
+    eds.parser.ReleaseRowsExcept(std::vector<std::string_view>{"C"});
+    EXPECT_EQ(RowTexts(eds.parser, "C"), c);
+    EXPECT_EQ(RowTexts(eds.parser, "B"), (Strings{"Z||", "V||", "Z||"}));
+    eds.parser.ReleaseRows();
+    EXPECT_EQ(RowTexts(eds.parser, "C"), Strings{"W||"});
+}

@@ -129,6 +129,20 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "params.eds: [^\n]*; read, load and write a
   fail("--time over two files: got exit ${rc}\n${out}${err}")
 endif()
 
+# The resident form makes the same round trip, and tells the program's own peak and the peak of
+# the round trip (never below it) on its error output.
+run("${WORK}/in/params.eds" "${WORK}/out/params.eds")
+set(plainOut "${out}")
+file(READ "${WORK}/out/params.eds" plain)
+run("--resident" "${WORK}/in/params.eds" "${WORK}/out/params-resident.eds")
+file(READ "${WORK}/out/params-resident.eds" resident)
+if(NOT rc EQUAL 0 OR NOT resident STREQUAL plain OR NOT out STREQUAL plainOut
+   OR NOT err MATCHES "^resident: own ([0-9]+) KiB, peak ([0-9]+) KiB, code and libraries [-+][0-9]+ KiB, heap at the end [0-9]+ KiB; the system's peak mark \\(VmHWM\\) [0-9]+ KiB, [0-9]+ KiB before the file\n$")
+  fail("--resident: got exit ${rc}\n${out}${err}")
+elseif(CMAKE_MATCH_2 LESS CMAKE_MATCH_1)
+  fail("--resident: a peak below the program's own\n${err}")
+endif()
+
 if(NOT failures EQUAL 0)
   message(FATAL_ERROR "eds-roundtrip failed ${failures} of its cases")
 endif()

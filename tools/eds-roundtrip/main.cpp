@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -25,7 +26,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -283,6 +289,107 @@ long StatusKiB(std::string_view name)
     return kib;
 }
 
+// The peak of the resident set (VmRSS) while it lives, as a thread of its own reads it every
+// tenth of a millisecond. VmHWM, the peak the system keeps, is steady for a large file but not for
+// a small one: the system updates it only now and then, from counts it sums apart for each
+// processor, and it may be off by a hundred KiB or more either way, many times what a file of a
+// few kB costs. VmRSS, read at once, is the exact count; a rise and fall between two readings
+// would be missed, but the heap keeps what it frees for a while, so that the resident set of a
+// round trip hardly falls before its end. The thread allocates nothing (no heap of its own):
+// only its stack, taken before the program's own is measured, is its cost.
+class ResidentPeak {
+public:
+    ResidentPeak() : m_status(open("/proc/self/status", O_RDONLY | O_CLOEXEC))
+    {
+        if (m_status >= 0)
+            m_thread = std::thread([this] { Run(); });
+    }
+    ~ResidentPeak()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_status >= 0)
+            close(m_status);
+    }
+    ResidentPeak(const ResidentPeak&) = delete;
+    ResidentPeak& operator=(const ResidentPeak&) = delete;
+
+    // The peak in KiB since the start, the resident set now included; -1 where the system
+    // does not tell it.
+    long Peak()
+    {
+        Sample();
+        return m_peak;
+    }
+
+private:
+    long Now() const
+    {
+        char text[4096];
+        const ssize_t size = pread(m_status, text, sizeof text - 1, 0);
+        if (size <= 0)
+            return -1;
+        std::string_view status(text, static_cast<size_t>(size));
+        const size_t at = status.find("\nVmRSS:");
+        if (at == std::string_view::npos)
+            return -1;
+        status.remove_prefix(at + 7);
+        while (!status.empty() && (status.front() == ' ' || status.front() == '\t'))
+            status.remove_prefix(1);
+        long kib = -1;
+        std::from_chars(status.data(), status.data() + status.size(), kib);
+        return kib;
+    }
+    void Sample()
+    {
+        const long now = Now();
+        long seen = m_peak;
+        while (now > seen && !m_peak.compare_exchange_weak(seen, now)) {
+        }
+    }
+    void Run()
+    {
+        while (!m_stop) {
+            Sample();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+
+    int m_status;
+    std::atomic<long> m_peak{-1};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// Brings every page of the files the program maps (its code, its libraries, their data read
+// from the file) into its resident set. The system maps such pages in runs of several at the
+// first touch of one, where in the run depends on where the libraries were loaded: which pages a
+// round trip happens to bring in beyond those of the first file changes from run to run by tens
+// of KiB, more than a small file costs. Mapped beforehand, they are all the program's own.
+void MapProgramFiles()
+{
+#if defined(MADV_POPULATE_READ)
+    std::FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (!maps)
+        return;
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps)) {
+        unsigned long start = 0;
+        unsigned long end = 0;
+        char perms[8] = {};
+        int pathAt = 0;
+        if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %n", &start, &end, perms, &pathAt) < 3)
+            continue;
+        // Files only ("/..."), and only what may be read.
+        if (perms[0] != 'r' || line[pathAt] != '/')
+            continue;
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_READ);
+    }
+    std::fclose(maps);
+#endif
+}
+
 bool ParseRuns(std::string_view text, int& runs)
 {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), runs);
@@ -313,17 +420,24 @@ int main(int argc, char** argv)
     // set of this process, beside the program's own before the file (a getrusage of a child
     // would count the memory of the program that started it). The program's own is its peak
     // once it has opened, checked, saved and closed a small file of its own: the code of a
-    // round trip, the libraries and the allocator's set-up, which any file costs alike.
+    // round trip, the libraries and the allocator's set-up, which any file costs alike. Both
+    // peaks are read by ResidentPeak; the system's own (VmHWM) is told beside them.
     if (args.size() == 3 && args[0] == "--resident") {
+        ResidentPeak peak;
+        MapProgramFiles();
         RoundTripFirstFile();
-        const long own = StatusKiB("VmHWM");
+        const long own = peak.Peak();
+        const long ownMark = StatusKiB("VmHWM");
         const long ownFile = StatusKiB("RssFile");
         const int result = RoundTrip(args[1], args[2]);
         std::fflush(stdout);
         // Where the rest goes: pages of the program and its libraries touched since (RssFile),
         // and the heap the allocator still holds at the end (RssAnon).
-        std::fprintf(stderr, "resident: own %ld KiB, peak %ld KiB, code and libraries %+ld KiB, heap at the end %ld KiB\n",
-                     own, StatusKiB("VmHWM"), StatusKiB("RssFile") - ownFile, StatusKiB("RssAnon"));
+        std::fprintf(stderr,
+                     "resident: own %ld KiB, peak %ld KiB, code and libraries %+ld KiB, heap at the end %ld KiB; "
+                     "the system's peak mark (VmHWM) %ld KiB, %ld KiB before the file\n",
+                     own, peak.Peak(), StatusKiB("RssFile") - ownFile, StatusKiB("RssAnon"), StatusKiB("VmHWM"),
+                     ownMark);
         return result;
     }
     if (args.size() != 2 || args[0].starts_with("--"))
