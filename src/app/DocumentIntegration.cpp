@@ -9,6 +9,7 @@
 #include "app/CompareWindow.h"
 #include "ui/Cp1252Text.h"
 #include "app/DiskChangeBar.h"
+#include "app/DiskTextKeeper.h"
 #include "ui/FormFactory.h"
 #include "ui/GuardedCall.h"
 #include "ui/PaneFocus.h"
@@ -101,6 +102,8 @@ void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange
     if (CChildFrame* frame = FrameOf(&doc)) {
         if (RecoveryKeeper* keeper = KeeperOf(frame))
             keeper->Note(change);
+        if (DiskTextKeeper* disk = DiskTextKeeper::Of(frame))
+            disk->Note(change);
         frame->OnDocumentChanged(change);
         // The find bar's count follows every change, an undo or a redo as well as an edit.
         if (auto* bar = frame->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly))
@@ -310,6 +313,8 @@ void DocumentIntegration::Attach(CChildFrame* frame)
         new RecoveryKeeper(
             m_recovery, document, [this] { return m_app.m_nRecoveryInterval; },
             [this](const QString& reason) { TellKeepFailed(reason); }, frame);
+    if (!DiskTextKeeper::Of(frame))
+        new DiskTextKeeper(document, frame);
     if (BarOf(frame))
         return;
     DiskChangeBar::Actions actions;
@@ -838,6 +843,8 @@ void DocumentIntegration::OnModifiedChanged(CTARNODoc& doc)
     CChildFrame* frame = FrameOf(&doc);
     if (RecoveryKeeper* keeper = KeeperOf(frame))
         keeper->Wake();
+    if (DiskTextKeeper* disk = DiskTextKeeper::Of(frame))
+        disk->Wake();
     if (DiskChangeBar* bar = BarOf(frame))
         bar->OnModifiedChanged();
     // The Problems list marks the lines of a document changed since its save.
@@ -850,6 +857,8 @@ void DocumentIntegration::OnSaved(CTARNODoc& doc)
     CChildFrame* frame = FrameOf(&doc);
     if (RecoveryKeeper* keeper = KeeperOf(frame))
         keeper->Discard();
+    if (DiskTextKeeper* disk = DiskTextKeeper::Of(frame))
+        disk->Wake();
     if (DiskChangeBar* bar = BarOf(frame))
         bar->Rewatch();
 }
