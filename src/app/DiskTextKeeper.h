@@ -25,9 +25,11 @@ class DiskTextKeeper : public QObject {
     Q_OBJECT
 public:
     // How long one slice of the making may take, and how long the document stays unchanged
-    // before the making starts.
+    // before the making starts: short, so that the text of a file just opened is kept before
+    // the user's first edit, which else leaves none kept until the document is saved (or its
+    // changes undone).
     static constexpr std::chrono::milliseconds kSlice{3};
-    static constexpr std::chrono::milliseconds kQuietTime{500};
+    static constexpr std::chrono::milliseconds kQuietTime{100};
 
     // document answers the document (null once it is gone).
     DiskTextKeeper(std::function<CTARNODoc*()> document, QObject* parent);

@@ -460,7 +460,6 @@ TEST_F(CompareWindowTest, CompareWithTheFileOnDiskUsesTheTextKeptAtTheOpenUntilT
     DiskTextKeeper* keeper = DiskTextKeeper::Of(frame);
     ASSERT_TRUE(keeper);
     // Made between the window's events a little after the open.
-    EXPECT_FALSE(keeper->Kept());
     for (int waited = 0; !keeper->Kept() && waited < 200; ++waited)
         QTest::qWait(50);
     ASSERT_TRUE(keeper->Kept());
