@@ -83,7 +83,7 @@ struct EditCase {
     std::function<bool(CTARNODoc&)> edit;
 };
 
-bool EditParams(CTARNODoc& doc, int every)
+bool EditParams(CTARNODoc& doc, int every, const char* name = "Edited")
 {
     Section* params = doc.FindSection(kSectionKindParams);
     if (!params || params->GetEntryListSize() < 2)
@@ -94,7 +94,7 @@ bool EditParams(CTARNODoc& doc, int every)
             continue;
         EditStep step(doc, "Edit");
         step.Touch(*param);
-        param->SetField(PF_ParameterName, fmt::format("Edited {}", i));
+        param->SetField(PF_ParameterName, fmt::format("{} {}", name, i));
         if (i % 2 == 0)
             param->SetField(PF_DefaultValue, "7");
         step.Commit();
@@ -209,6 +209,28 @@ TEST(DiskSideTextTest, NothingIsKeptWhileTheDocumentIsNotAsOnDiskAndAFileChanged
     bytes[at + 12] = bytes[at + 12] == 'X' ? 'Y' : 'X';
     WriteBytes(kept.eds.path, bytes);
     EXPECT_FALSE(kept.text.CompareWithDisk());
+}
+
+TEST(DiskSideTextTest, ASaveMakesTheTextSavedTheTextAsOnDisk)
+{
+    Kept kept(ReadBytes(TARNO_TEST_DATA_DIR "/compare/new.eds"));
+    ASSERT_TRUE(kept.eds.doc);
+    ASSERT_TRUE(kept.text.Make(kAll));
+    ASSERT_TRUE(EditParams(*kept.eds.doc, 2));
+    kept.Tell();
+    ASSERT_TRUE(kept.eds.doc->SaveEDS(kept.eds.path));
+    kept.Tell();
+    // The text kept is the file's as it was opened, no longer the file's.
+    EXPECT_FALSE(kept.text.Kept());
+    EXPECT_FALSE(kept.text.CompareWithDisk());
+    EXPECT_TRUE(kept.text.Make(kAll));
+    ASSERT_TRUE(kept.text.Kept());
+    ASSERT_TRUE(EditParams(*kept.eds.doc, 5, "Saved and edited"));
+    kept.Tell();
+    const auto differences = kept.text.CompareWithDisk();
+    ASSERT_TRUE(differences);
+    EXPECT_FALSE(differences->empty());
+    EXPECT_EQ(Lines(*differences), Lines(kept.Expected()));
 }
 
 }  // namespace
