@@ -33,6 +33,11 @@ DiskSideText* DiskTextKeeper::TextOf(CTARNODoc& doc)
     return m_text.get();
 }
 
+SaveTextPieces* DiskTextKeeper::PiecesOf(CTARNODoc& doc)
+{
+    return &doc == m_document() ? &TextOf(doc)->Pieces() : nullptr;
+}
+
 void DiskTextKeeper::Note(const DocumentChange& change)
 {
     if (m_text && m_textOf == m_document())

@@ -19,6 +19,7 @@
 class CTARNODoc;
 class DiskSideText;
 class QTimer;
+class SaveTextPieces;
 struct DocumentChange;
 
 class DiskTextKeeper : public QObject {
@@ -50,6 +51,9 @@ public:
     std::optional<std::vector<Difference>> CompareWithDisk();
     // The text of the document (null while there is none).
     DiskSideText* Text() const { return m_text.get(); }
+    // The pieces of the text now of doc (see DiskSideText::Pieces); null when doc is not the
+    // window's document.
+    SaveTextPieces* PiecesOf(CTARNODoc& doc);
 
 private:
     DiskSideText* TextOf(CTARNODoc& doc);

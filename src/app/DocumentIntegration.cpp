@@ -309,12 +309,19 @@ void DocumentIntegration::Attach(CChildFrame* frame)
 {
     QPointer<CChildFrame> guarded(frame);
     auto document = [guarded]() -> CTARNODoc* { return guarded ? guarded->GetDocument() : nullptr; };
-    if (m_recovery.IsStarted() && !KeeperOf(frame))
-        new RecoveryKeeper(
-            m_recovery, document, [this] { return m_app.m_nRecoveryInterval; },
-            [this](const QString& reason) { TellKeepFailed(reason); }, frame);
     if (!DiskTextKeeper::Of(frame))
         new DiskTextKeeper(document, frame);
+    if (m_recovery.IsStarted() && !KeeperOf(frame)) {
+        auto* keeper = new RecoveryKeeper(
+            m_recovery, document, [this] { return m_app.m_nRecoveryInterval; },
+            [this](const QString& reason) { TellKeepFailed(reason); }, frame);
+        // The document's text in pieces is made once, for the comparison with the file on
+        // disk and the recovery copy alike.
+        keeper->SharePieces([guarded](CTARNODoc& doc) -> SaveTextPieces* {
+            DiskTextKeeper* disk = guarded ? DiskTextKeeper::Of(guarded) : nullptr;
+            return disk ? disk->PiecesOf(doc) : nullptr;
+        });
+    }
     if (BarOf(frame))
         return;
     DiskChangeBar::Actions actions;

@@ -51,6 +51,10 @@ public:
     // changed or went since): the file is then read and loaded.
     std::optional<std::vector<Difference>> CompareWithDisk(const CompareOptions& options = {});
 
+    // The pieces of the text now, made again where changes touched them: whoever needs the
+    // document's text in pieces (a recovery copy) shares them rather than making its own.
+    SaveTextPieces& Pieces() { return m_pieces; }
+
     // How the last comparison went: with the pieces that differ, or with the whole texts.
     enum class Way { None, Pieces, Whole };
     Way LastWay() const { return m_lastWay; }
