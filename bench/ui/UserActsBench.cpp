@@ -680,6 +680,38 @@ static void BM_ActCompareWithDiskAfter100Edits(benchmark::State& state)
 }
 BENCHMARK(BM_ActCompareWithDiskAfter100Edits)->Apply(FileArgs);
 
+// Compare With the file on disk after a parameter in the middle of [Params] was taken: the
+// section's entries no longer stand where they stood, so the section is compared whole.
+static void BM_ActCompareWithDiskAfterEntryTaken(benchmark::State& state)
+{
+    Act act(state);
+    Entry* param = act ? act.MiddleParam() : nullptr;
+    if (!param)
+        return state.SkipWithError("no parameter");
+    if (DiskTextKeeper* keeper = DiskTextKeeper::Of(act.frame))
+        keeper->MakeNow();
+    {
+        EditStep step(*act.doc, "Delete");
+        step.TakeEntry(*act.Params(), *param);
+        step.Commit();
+    }
+    HandleEvents();
+    CompareChoice onDisk;
+    onDisk.kind = CompareChoice::Kind::FileOnDisk;
+    for (auto _ : state) {
+        QWidget* shown = CompareWithChoice(*act.frame, onDisk);
+        HandleEvents();
+        state.PauseTiming();
+        if (!shown)
+            return state.SkipWithError("no comparison window");
+        delete shown;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        HandleEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ActCompareWithDiskAfterEntryTaken)->Apply(FileArgs);
+
 // A recovery keep after a field edit, as the window's keeper makes it (for the large file, the
 // pieces the edit touched made again; the copy written by a thread, which the wall time waits
 // for and the CPU time does not count).
