@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <exception>
+
 DiskTextKeeper::DiskTextKeeper(std::function<CTARNODoc*()> document, QObject* parent)
     : QObject(parent), m_document(std::move(document))
 {
@@ -61,8 +63,16 @@ void DiskTextKeeper::Slice()
         m_timer->start(kQuietTime);
         return;
     }
-    QuietDocument quiet(*doc);
-    if (!TextOf(*doc)->Make(kSlice))
+    bool made = true;
+    try {
+        QuietDocument quiet(*doc);
+        made = TextOf(*doc)->Make(kSlice);
+    } catch (const std::exception&) {
+        // Nothing is lost but time: without the text kept, the file is read and loaded.
+        m_text.reset();
+        m_textOf = nullptr;
+    }
+    if (!made)
         m_timer->start(0);
 }
 
