@@ -4,9 +4,13 @@
 
 #include "document/CTARNODoc.h"
 #include "document/EditHistory.h"
+#include "model/TextUtil.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -32,15 +36,67 @@ std::string Joined(const PiecedText& text, const std::vector<char>* only = nullp
     return joined;
 }
 
+// read: whether both texts were read and the rows allowed (when allow is given).
 std::vector<Difference> CompareTexts(std::string oldText, std::string newText, CTARNODoc& document,
-                                     const CompareOptions& options, bool& read)
+                                     const CompareOptions& options, bool& read,
+                                     const std::function<bool(const EDSRows&, const EDSRows&)>& allow = {})
 {
     auto oldSide = std::make_unique<WrittenRows>();
     auto newSide = std::make_unique<WrittenRows>();
-    read = oldSide->ReadText(document, std::move(oldText)) && newSide->ReadText(document, std::move(newText));
+    read = oldSide->ReadText(document, std::move(oldText)) && newSide->ReadText(document, std::move(newText)) &&
+           (!allow || allow(oldSide->Rows(), newSide->Rows()));
     if (!read)
         return {};
     return CompareWrittenRows(*oldSide, *newSide, options);
+}
+
+// The name of the section a head piece begins, brackets and all; empty when none is found.
+std::string_view HeaderOf(std::string_view piece)
+{
+    size_t at = 0;
+    while (at < piece.size()) {
+        size_t end = piece.find('\n', at);
+        if (end == std::string_view::npos)
+            end = piece.size();
+        std::string_view line = TrimView(piece.substr(at, end - at));
+        if (!line.empty() && line.front() == '[') {
+            const size_t close = line.find(']');
+            return close == std::string_view::npos ? std::string_view() : line.substr(0, close + 1);
+        }
+        if (!line.empty() && line.front() != '$')
+            return {};
+        at = end + 1;
+    }
+    return {};
+}
+
+// The stem of a numbered keyword (Param of Param12), upper-cased; empty when it has none.
+std::string StemOf(std::string_view keyword)
+{
+    size_t digits = keyword.size();
+    while (digits > 0 && IsDigit(keyword[digits - 1]))
+        --digits;
+    if (digits == 0 || digits == keyword.size())
+        return {};
+    return ToUpper(keyword.substr(0, digits));
+}
+
+// Whether the entries of the section named name are of one numbered family, each keyword once.
+bool OneFamily(const EDSRows& rows, std::string_view name)
+{
+    const EDSRows::SectionRow* section = rows.FindSectionByName(name);
+    if (!section)
+        return false;
+    std::string stem;
+    std::unordered_set<std::string> seen;
+    bool one = true;
+    ForEachEntry(rows, *section, [&](const WrittenEntry& entry) {
+        const std::string own = StemOf(entry.keyword);
+        if (stem.empty())
+            stem = own;
+        one = one && !own.empty() && own == stem && seen.insert(ToUpper(entry.keyword)).second;
+    });
+    return one;
 }
 
 // What a piece is to the comparison: not read, read because it differs, or read beside one
@@ -100,9 +156,46 @@ std::vector<Difference> ComparePiecedTexts(const PiecedText& oldText, const Piec
     std::vector<char> newMarks(newText.pieces.size(), kLeft);
     auto same = [](const PiecedText::Piece& a, const PiecedText::Piece& b) { return a == b || *a == *b; };
     bool anyByPiece = false;
+    // The sections of one piece per entry on both sides that gained or lost entries: the pieces
+    // between those alike at their start and those alike at their end are read. That reads them
+    // as the whole section would where the section holds one numbered family, each keyword once
+    // (each entry then has its neighbours in the family read with it); the rows tell.
+    std::vector<std::string_view> trimmed;
     for (size_t k = 0; k < oldSpans.size(); ++k) {
         const PiecedText::SectionSpan& a = oldSpans[k];
         const PiecedText::SectionSpan& b = newSpans[k];
+        if (a.count != b.count && a.entryPieces && b.entryPieces) {
+            const std::string_view header = HeaderOf(*oldText.pieces[a.first]);
+            if (header.empty() || header != HeaderOf(*newText.pieces[b.first]))
+                return whole();
+            const size_t shorter = std::min(a.count, b.count);
+            size_t before = 0;
+            while (before < shorter && same(oldText.pieces[a.first + before], newText.pieces[b.first + before]))
+                ++before;
+            size_t after = 0;
+            while (after < shorter - before &&
+                   same(oldText.pieces[a.first + a.count - 1 - after], newText.pieces[b.first + b.count - 1 - after]))
+                ++after;
+            std::fill(oldMarks.begin() + static_cast<std::ptrdiff_t>(a.first + before),
+                      oldMarks.begin() + static_cast<std::ptrdiff_t>(a.first + a.count - after), kDiffers);
+            std::fill(newMarks.begin() + static_cast<std::ptrdiff_t>(b.first + before),
+                      newMarks.begin() + static_cast<std::ptrdiff_t>(b.first + b.count - after), kDiffers);
+            // The entries beside those read on both sides, also where one side has none between.
+            auto beside = [](char& mark) {
+                if (mark == kLeft)
+                    mark = kBeside;
+            };
+            if (before > 0) {
+                beside(oldMarks[a.first + before - 1]);
+                beside(newMarks[b.first + before - 1]);
+            }
+            if (after > 0) {
+                beside(oldMarks[a.first + a.count - after]);
+                beside(newMarks[b.first + b.count - after]);
+            }
+            trimmed.push_back(header);
+            continue;
+        }
         // A section of one piece per entry on both sides, as many each: the pieces that differ
         // stand at the same places.
         const bool byPiece = a.count == b.count && a.entryPieces && b.entryPieces;
@@ -128,9 +221,19 @@ std::vector<Difference> ComparePiecedTexts(const PiecedText& oldText, const Piec
         return {};
     MarkBeside(oldText, oldMarks);
     MarkBeside(newText, newMarks);
+    auto oneFamilyEach = [&](const EDSRows& oldRows, const EDSRows& newRows) {
+        return std::all_of(trimmed.begin(), trimmed.end(), [&](std::string_view header) {
+            return OneFamily(oldRows, header) && OneFamily(newRows, header);
+        });
+    };
     bool read = false;
     std::vector<Difference> differences =
-        CompareTexts(Joined(oldText, &oldMarks), Joined(newText, &newMarks), document, options, read);
+        CompareTexts(Joined(oldText, &oldMarks), Joined(newText, &newMarks), document, options, read, oneFamilyEach);
+    auto inTrimmed = [&](const std::string& section) {
+        return std::any_of(trimmed.begin(), trimmed.end(), [&](std::string_view header) {
+            return header.size() == section.size() + 2 && EqualsNoCase(header.substr(1, section.size()), section);
+        });
+    };
     // An entry renumbered may be followed by a reference anywhere (which then is no change); a
     // section that came or went may have a namesake elsewhere; an entry that came or went among
     // entries read apart may have been matched by its neighbours in the whole section. Those take
@@ -140,7 +243,7 @@ std::vector<Difference> ComparePiecedTexts(const PiecedText& oldText, const Piec
             return true;
         if (d.kind == DifferenceKind::Changed || d.comment)
             return false;
-        return d.place.keyword.empty() || anyByPiece;
+        return d.place.keyword.empty() || (anyByPiece && !inTrimmed(d.place.section));
     });
     return wholeTells ? whole() : differences;
 }

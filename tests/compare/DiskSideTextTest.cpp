@@ -211,6 +211,48 @@ TEST(DiskSideTextTest, NothingIsKeptWhileTheDocumentIsNotAsOnDiskAndAFileChanged
     EXPECT_FALSE(kept.text.CompareWithDisk());
 }
 
+// [Params] of parameters only, each keyword once: after an entry taken (and its neighbours
+// edited, which the whole section matches by their places) only the entries between those alike
+// at the start and at the end are read.
+TEST(DiskSideTextTest, ASectionOfOneFamilyThatLostAnEntryIsReadBetweenItsEntriesAlike)
+{
+    std::string text = "[File]\n        DescText = \"Test\";\n        CreateDate = 01-02-1998;\n"
+                       "        CreateTime = 10:00:00;\n        Revision = 1.0;\n"
+                       "[Device]\n        VendCode = 1;\n        VendName = \"Vendor\";\n        ProdType = 12;\n"
+                       "        ProdTypeStr = \"Adapter\";\n        ProdCode = 1;\n        MajRev = 1;\n"
+                       "        MinRev = 1;\n        ProdName = \"Product\";\n[Params]\n";
+    for (int n = 1; n <= 12; ++n)
+        text += fmt::format("        Param{} = 0,,,0x0000,0xC7,2,\"Speed {}\",\"\",\"\",0,100,{},,,,,,,,,;\n", n, n, n);
+    for (const bool neighboursEdited : {false, true}) {
+        SCOPED_TRACE(neighboursEdited ? "neighbours edited" : "alone");
+        Kept kept(text);
+        ASSERT_TRUE(kept.eds.doc);
+        ASSERT_TRUE(kept.text.Make(kAll));
+        Section* params = kept.eds.doc->FindSection(kSectionKindParams);
+        ASSERT_TRUE(params);
+        {
+            EditStep step(*kept.eds.doc, "Delete");
+            step.TakeEntry(*params, *params->FindEntryByKeyword("Param6"));
+            for (const char* keyword : {"Param5", "Param7"}) {
+                auto* param = dynamic_cast<ParamEntry*>(params->FindEntryByKeyword(keyword));
+                ASSERT_TRUE(param);
+                if (!neighboursEdited)
+                    continue;
+                step.Touch(*param);
+                param->SetField(PF_DefaultValue, "99");
+            }
+            step.Commit();
+        }
+        kept.Tell();
+        const auto differences = kept.text.CompareWithDisk();
+        ASSERT_TRUE(differences);
+        EXPECT_EQ(Lines(*differences), Lines(kept.Expected()));
+        if (!neighboursEdited) {
+            EXPECT_EQ(kept.text.LastWay(), DiskSideText::Way::Pieces);
+        }
+    }
+}
+
 TEST(DiskSideTextTest, ASaveMakesTheTextSavedTheTextAsOnDisk)
 {
     Kept kept(ReadBytes(TARNO_TEST_DATA_DIR "/compare/new.eds"));
