@@ -7,9 +7,11 @@
 // document is as on disk, and kept when every piece is made. The pieces then follow every change
 // (Note), made again only where a change touched them; the pieces of the text as on disk stay as
 // they were. A comparison reads only the pieces that differ, with the pieces on either side of
-// them and the head of their section, so that each item read is read as in the whole text; where
-// an entry was renumbered (a reference elsewhere may follow it) or a section came or went, both
-// whole texts are compared instead.
+// them and the head of their section, so that each item read is read as in the whole text (a
+// section that gained or lost entries: those between the pieces alike at its start and at its
+// end, where it holds one numbered family; else all of it). Where an entry was renumbered (a
+// reference elsewhere may follow it), a section came or went, or an entry came or went among
+// entries read apart, both whole texts are compared instead.
 //
 // Memory: the pieces of the text as on disk hold about the size of the written text; those of
 // the text now share every piece no change touched.
