@@ -19,6 +19,8 @@
 #include "app/CommandIds.h"
 #include "app/CompareWith.h"
 #include "app/CompareWindow.h"
+#include "app/DiskTextKeeper.h"
+#include "compare/DiskSideText.h"
 #include "app/DocumentIntegration.h"
 #include "app/FindBar.h"
 #include "app/ProblemsPanel.h"
@@ -137,6 +139,10 @@ struct Windows {
             app.OpenEDS(path[file]);
             HandleEvents();
             frame[file] = documents.ActiveFrame();
+            // The text as on disk, which the window makes between its events a little after the
+            // open, made now: not in the middle of the acts measured.
+            if (DiskTextKeeper* keeper = DiskTextKeeper::Of(frame[file]))
+                keeper->MakeNow();
         }
     }
     ~Windows()
@@ -563,18 +569,130 @@ static void BM_ActProblemsAfterEditTouched(benchmark::State& state)
 }
 BENCHMARK(BM_ActProblemsAfterEditTouched)->Apply(FileArgs);
 
+namespace {
+
+// 100 parameters spread over [Params] renamed, each as one step; false when there are fewer.
+bool Edit100Params(CTARNODoc& doc)
+{
+    Section* params = doc.FindSection(kSectionKindParams, 0);
+    if (!params || params->GetEntryListSize() < 100)
+        return false;
+    for (int n = 0; n < 100; ++n) {
+        EditStep step(doc, "Edit");
+        Entry* param = params->GetEntry(n * params->GetEntryListSize() / 100);
+        step.Touch(*param);
+        static_cast<ParamEntry*>(param)->SetField(PF_ParameterName, "Edited " + std::to_string(n));
+        step.Commit();
+    }
+    return true;
+}
+
+// The first Compare With the file on disk after the open of a copy of the file and 100 edits,
+// as the user meets it. With kept, the window had a moment between the open and the edits to
+// make the text as on disk (counted apart in keep_ms, not in the time); without, the edits came
+// at once and the file is read and loaded.
+void FirstCompareWithDisk(benchmark::State& state, bool kept)
+{
+    Act act(state);
+    if (!act)
+        return;
+    CompareChoice onDisk;
+    onDisk.kind = CompareChoice::Kind::FileOnDisk;
+    double keepMs = 0;
+    bool allKept = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        act.windows->app.OpenEDS(act.windows->copy[act.file]);
+        HandleEvents();
+        CChildFrame* opened = act.windows->documents.ActiveFrame();
+        if (!opened || opened == act.frame)
+            return state.SkipWithError("the copy did not open");
+        if (kept) {
+            QElapsedTimer keep;
+            keep.start();
+            DiskTextKeeper* keeper = DiskTextKeeper::Of(opened);
+            allKept = keeper && keeper->MakeNow() && allKept;
+            keepMs += static_cast<double>(keep.nsecsElapsed()) / 1e6;
+        }
+        if (!Edit100Params(*opened->GetDocument()))
+            return state.SkipWithError("fewer than 100 parameters");
+        state.ResumeTiming();
+        QWidget* shown = CompareWithChoice(*opened, onDisk);
+        HandleEvents();
+        state.PauseTiming();
+        if (!shown)
+            return state.SkipWithError("no comparison window");
+        delete shown;
+        opened->GetDocument()->SetModifiedFlag(false);
+        delete opened->parentWidget();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        HandleEvents();
+        state.ResumeTiming();
+    }
+    if (!allKept)
+        state.SkipWithError("the text as on disk was not kept");
+    if (kept) {
+        state.counters["keep_ms"] = keepMs / static_cast<double>(state.iterations());
+        if (DiskTextKeeper* keeper = DiskTextKeeper::Of(act.frame); keeper && keeper->Text())
+            state.counters["kept_MB"] = static_cast<double>(keeper->Text()->KeptSize()) / 1e6;
+    }
+}
+
+}  // namespace
+
+static void BM_ActFirstCompareWithDiskAfter100Edits(benchmark::State& state)
+{
+    FirstCompareWithDisk(state, true);
+}
+BENCHMARK(BM_ActFirstCompareWithDiskAfter100Edits)->Apply(FileArgs);
+
+static void BM_ActFirstCompareWithDiskAfter100EditsAtOnce(benchmark::State& state)
+{
+    FirstCompareWithDisk(state, false);
+}
+BENCHMARK(BM_ActFirstCompareWithDiskAfter100EditsAtOnce)->Apply(FileArgs);
+
 // Compare With the file on disk after 100 edits: the comparison window shown.
 static void BM_ActCompareWithDiskAfter100Edits(benchmark::State& state)
 {
     Act act(state);
-    Section* params = act ? act.Params() : nullptr;
-    if (!params || params->GetEntryListSize() < 100)
+    if (!act)
+        return;
+    // The pieces that the acts before made old, made again in a pause as the window does.
+    if (DiskTextKeeper* keeper = DiskTextKeeper::Of(act.frame))
+        keeper->MakeNow();
+    if (!Edit100Params(*act.doc))
         return state.SkipWithError("fewer than 100 parameters");
-    for (int n = 0; n < 100; ++n) {
-        EditStep step(*act.doc, "Edit");
-        Entry* param = params->GetEntry(n * params->GetEntryListSize() / 100);
-        step.Touch(*param);
-        static_cast<ParamEntry*>(param)->SetField(PF_ParameterName, "Edited " + std::to_string(n));
+    HandleEvents();
+    CompareChoice onDisk;
+    onDisk.kind = CompareChoice::Kind::FileOnDisk;
+    for (auto _ : state) {
+        QWidget* shown = CompareWithChoice(*act.frame, onDisk);
+        HandleEvents();
+        state.PauseTiming();
+        if (!shown)
+            return state.SkipWithError("no comparison window");
+        delete shown;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        HandleEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ActCompareWithDiskAfter100Edits)->Apply(FileArgs);
+
+// Compare With the file on disk after a parameter in the middle of [Params] was taken: the
+// section's entries no longer stand where they stood, so the section is compared whole.
+static void BM_ActCompareWithDiskAfterEntryTaken(benchmark::State& state)
+{
+    Act act(state);
+    Entry* param = act ? act.MiddleParam() : nullptr;
+    if (!param)
+        return state.SkipWithError("no parameter");
+    if (DiskTextKeeper* keeper = DiskTextKeeper::Of(act.frame))
+        keeper->MakeNow();
+    {
+        EditStep step(*act.doc, "Delete");
+        step.TakeEntry(*act.Params(), *param);
         step.Commit();
     }
     HandleEvents();
@@ -592,7 +710,7 @@ static void BM_ActCompareWithDiskAfter100Edits(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ActCompareWithDiskAfter100Edits)->Apply(FileArgs);
+BENCHMARK(BM_ActCompareWithDiskAfterEntryTaken)->Apply(FileArgs);
 
 // A recovery keep after a field edit, as the window's keeper makes it (for the large file, the
 // pieces the edit touched made again; the copy written by a thread, which the wall time waits

@@ -221,6 +221,11 @@ CompareWindow* ShowComparison(CChildFrame& frame, CTARNODoc& other, const std::s
     return Open(frame, std::move(differences), otherName, otherIsNew);
 }
 
+CompareWindow* ShowDifferences(CChildFrame& frame, std::vector<Difference> differences, const std::string& otherName)
+{
+    return Open(frame, std::move(differences), otherName, false);
+}
+
 CompareWindow::CompareWindow(CChildFrame& frame, std::vector<Difference> differences, const QString& oldName,
                              const QString& newName, bool documentIsNew, QWidget* parent)
     : QDialog(parent, Qt::Window), m_host(&frame.GetAppHost()), m_frame(&frame), m_differences(std::move(differences)), m_oldName(oldName),

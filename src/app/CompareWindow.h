@@ -40,6 +40,9 @@ CompareWindow* ShowComparison(CChildFrame& frame, const std::string& otherText, 
 // The same for two documents already loaded: other is another open document.
 CompareWindow* ShowComparison(CChildFrame& frame, CTARNODoc& other, const std::string& otherName,
                               bool otherIsNew = false);
+// The same for the differences found already from the other side, which is the old revision:
+// the file on disk of the document kept as its text (see DiskTextKeeper).
+CompareWindow* ShowDifferences(CChildFrame& frame, std::vector<Difference> differences, const std::string& otherName);
 
 class CompareWindow : public QDialog {
     Q_OBJECT

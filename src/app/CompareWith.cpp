@@ -2,6 +2,7 @@
 
 #include "app/CChildFrame.h"
 #include "app/CompareWindow.h"
+#include "app/DiskTextKeeper.h"
 #include "app/DialogHelp.h"
 #include "ui/Cp1252Text.h"
 #include "app/FrameHost.h"
@@ -9,9 +10,12 @@
 #include "model/Host.h"
 #include "model/ReadRegularFile.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+
+#include <optional>
 
 std::vector<CompareChoice> CompareChoices(const FrameHost& documents, const CChildFrame& frame)
 {
@@ -44,6 +48,16 @@ CompareWindow* CompareWithChoice(CChildFrame& frame, const CompareChoice& choice
     }
     const bool onDisk = choice.kind == CompareChoice::Kind::FileOnDisk;
     const std::string file = onDisk ? doc->m_strEDSPath : path;
+    // The file as the document last read or wrote it: its text is kept.
+    if (DiskTextKeeper* keeper = onDisk ? DiskTextKeeper::Of(&frame) : nullptr; keeper && keeper->Kept()) {
+        // What the form holds is part of the document compared.
+        frame.CommitForm();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        std::optional<std::vector<Difference>> differences = keeper->CompareWithDisk();
+        QApplication::restoreOverrideCursor();
+        if (differences)
+            return ShowDifferences(frame, std::move(*differences), CTARNODoc::GetFileNameOfPath(file) + " on disk");
+    }
     std::string bytes;
     std::string reason;
     if (!ReadRegularFile(file, bytes, reason)) {

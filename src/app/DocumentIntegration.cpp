@@ -9,6 +9,7 @@
 #include "app/CompareWindow.h"
 #include "ui/Cp1252Text.h"
 #include "app/DiskChangeBar.h"
+#include "app/DiskTextKeeper.h"
 #include "ui/FormFactory.h"
 #include "ui/GuardedCall.h"
 #include "ui/PaneFocus.h"
@@ -101,6 +102,8 @@ void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange
     if (CChildFrame* frame = FrameOf(&doc)) {
         if (RecoveryKeeper* keeper = KeeperOf(frame))
             keeper->Note(change);
+        if (DiskTextKeeper* disk = DiskTextKeeper::Of(frame))
+            disk->Note(change);
         frame->OnDocumentChanged(change);
         // The find bar's count follows every change, an undo or a redo as well as an edit.
         if (auto* bar = frame->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly))
@@ -306,10 +309,19 @@ void DocumentIntegration::Attach(CChildFrame* frame)
 {
     QPointer<CChildFrame> guarded(frame);
     auto document = [guarded]() -> CTARNODoc* { return guarded ? guarded->GetDocument() : nullptr; };
-    if (m_recovery.IsStarted() && !KeeperOf(frame))
-        new RecoveryKeeper(
+    if (!DiskTextKeeper::Of(frame))
+        new DiskTextKeeper(document, frame);
+    if (m_recovery.IsStarted() && !KeeperOf(frame)) {
+        auto* keeper = new RecoveryKeeper(
             m_recovery, document, [this] { return m_app.m_nRecoveryInterval; },
             [this](const QString& reason) { TellKeepFailed(reason); }, frame);
+        // The document's text in pieces is made once, for the comparison with the file on
+        // disk and the recovery copy alike.
+        keeper->SharePieces([guarded](CTARNODoc& doc) -> SaveTextPieces* {
+            DiskTextKeeper* disk = guarded ? DiskTextKeeper::Of(guarded) : nullptr;
+            return disk ? disk->PiecesOf(doc) : nullptr;
+        });
+    }
     if (BarOf(frame))
         return;
     DiskChangeBar::Actions actions;
@@ -838,6 +850,8 @@ void DocumentIntegration::OnModifiedChanged(CTARNODoc& doc)
     CChildFrame* frame = FrameOf(&doc);
     if (RecoveryKeeper* keeper = KeeperOf(frame))
         keeper->Wake();
+    if (DiskTextKeeper* disk = DiskTextKeeper::Of(frame))
+        disk->Wake();
     if (DiskChangeBar* bar = BarOf(frame))
         bar->OnModifiedChanged();
     // The Problems list marks the lines of a document changed since its save.
@@ -850,6 +864,8 @@ void DocumentIntegration::OnSaved(CTARNODoc& doc)
     CChildFrame* frame = FrameOf(&doc);
     if (RecoveryKeeper* keeper = KeeperOf(frame))
         keeper->Discard();
+    if (DiskTextKeeper* disk = DiskTextKeeper::Of(frame))
+        disk->Wake();
     if (DiskChangeBar* bar = BarOf(frame))
         bar->Rewatch();
 }

@@ -49,6 +49,11 @@ bool RecoveryKeeper::InPieces(const CTARNODoc& doc) const
 
 SaveTextPieces& RecoveryKeeper::PiecesOf(CTARNODoc& doc)
 {
+    if (SaveTextPieces* shared = m_sharedPieces ? m_sharedPieces(doc) : nullptr) {
+        m_pieces.reset();
+        m_piecesOf = nullptr;
+        return *shared;
+    }
     if (!m_pieces || m_piecesOf != &doc) {
         m_pieces = std::make_unique<SaveTextPieces>(doc);
         m_piecesOf = &doc;

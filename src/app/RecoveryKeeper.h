@@ -41,6 +41,9 @@ public:
     // copies, 0 for none kept; failed tells the user why a copy could not be kept.
     RecoveryKeeper(RecoveryStore& store, std::function<CTARNODoc*()> document, std::function<int()> interval,
                    std::function<void(const QString& reason)> failed, QObject* parent = nullptr);
+    // A large document's pieces are shared with whoever keeps them already and tells them every
+    // change (pieces answers them, or null): this keeper then tells them nothing.
+    void SharePieces(std::function<SaveTextPieces*(CTARNODoc&)> pieces) { m_sharedPieces = std::move(pieces); }
     // The copy stays unless Discard was called: a window that goes unasked leaves it.
     ~RecoveryKeeper() override;
 
@@ -97,6 +100,7 @@ private:
     uint64_t m_keptCount = 0;
     uint64_t m_writingCount = 0;
     bool m_bKeptOnce = false;
+    std::function<SaveTextPieces*(CTARNODoc&)> m_sharedPieces;
     std::unique_ptr<SaveTextPieces> m_pieces;
     const CTARNODoc* m_piecesOf = nullptr;
     // While the pieces of a keep are made a slice at a time.

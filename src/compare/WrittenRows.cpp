@@ -40,6 +40,13 @@ bool WrittenRows::Read(CTARNODoc& document, size_t sizeHint)
     return read;
 }
 
+bool WrittenRows::ReadText(CTARNODoc& document, std::string text)
+{
+    doc = &document;
+    read = parser.ReadBytes(std::move(text));
+    return read;
+}
+
 namespace {
 
 // The rows of one document in one state. The document keeps the token while it lives, so that

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 class CTARNODoc;
@@ -41,6 +42,8 @@ struct WrittenRows {
 
     // sizeHint: about how large the written text will be, where known.
     bool Read(CTARNODoc& document, size_t sizeHint = 0);
+    // The same for text, written already (all or part of what document writes).
+    bool ReadText(CTARNODoc& document, std::string text);
     const EDSRows& Rows() const { return parser.GetRows(); }
 };
 

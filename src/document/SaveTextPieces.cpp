@@ -71,6 +71,7 @@ void SaveTextPieces::Unordered(SectionPieces& pieces)
 {
     pieces.complete = false;
     pieces.ordered.clear();
+    pieces.joints = 0;
     pieces.next = 0;
     pieces.joint = PartJoint();
 }
@@ -315,6 +316,7 @@ bool SaveTextPieces::MakeSection(Section& section, SectionPieces& pieces,
         pieces.head = Written([&](TextWriter& file) { section.WriteHeadPart(&file); });
     if (pieces.next == 0) {
         pieces.ordered.clear();
+        pieces.joints = 0;
         pieces.ordered.reserve(section.m_entries.size() + 2);
         pieces.ordered.push_back(pieces.head);
         pieces.joint = PartJoint();
@@ -329,6 +331,7 @@ bool SaveTextPieces::MakeSection(Section& section, SectionPieces& pieces,
         if (between.Data().empty())
             return;
         pieces.ordered.push_back(std::make_shared<const std::string>(between.Take()));
+        ++pieces.joints;
         ++m_nMade;
     };
     // The entries whose pieces are made already are gone through many at a time between two
@@ -397,6 +400,7 @@ bool SaveTextPieces::Make(std::chrono::nanoseconds budget)
         count += m_sections[section].ordered.size();
     auto text = std::make_shared<PiecedText>();
     text->pieces.reserve(count);
+    text->sections.reserve(order.size());
     const Section* file = m_doc.m_bSafety ? m_doc.FindSectionOf(SectionRole::FileDetails) : nullptr;
     for (Section* section : order) {
         const SectionPieces& pieces = m_sections[section];
@@ -406,6 +410,7 @@ bool SaveTextPieces::Make(std::chrono::nanoseconds budget)
             text->crcTemplate = pieces.crcTemplate;
             text->crcDigits = pieces.crcDigits;
         }
+        text->sections.push_back({text->pieces.size(), pieces.ordered.size(), pieces.parted && pieces.joints == 0});
         text->pieces.insert(text->pieces.end(), pieces.ordered.begin(), pieces.ordered.end());
     }
     m_text = std::move(text);

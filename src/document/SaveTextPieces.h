@@ -45,6 +45,15 @@ struct PiecedText {
     size_t crcPiece = 0;
     Piece crcTemplate;
     size_t crcDigits = 0;
+    // Each section's pieces, in the order of the text: the first, how many, and whether they are
+    // the section's head, one piece per entry in the order of its entries, and its tail (a
+    // section written in parts with nothing written between its entries).
+    struct SectionSpan {
+        size_t first = 0;
+        size_t count = 0;
+        bool entryPieces = false;
+    };
+    std::vector<SectionSpan> sections;
 
     size_t Size() const;
     // Gives sink the text piece by piece (with the CRC filled in); false when it did not take
@@ -90,6 +99,8 @@ private:
         // The pieces in the order of the text, once all are made; while they are made, those
         // of the entries before next, with joint as it stands after them.
         std::vector<Piece> ordered;
+        // How many of the ordered pieces are written between two entries.
+        size_t joints = 0;
         bool complete = false;
         size_t next = 0;
         PartJoint joint;

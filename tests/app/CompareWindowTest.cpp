@@ -7,9 +7,11 @@
 #include "ui/CGenericForm.h"
 #include "app/CompareWindow.h"
 #include "app/CompareWith.h"
+#include "app/DiskTextKeeper.h"
 #include "app/AppDocumentHost.h"
 #include "app/CommandIds.h"
 #include "compare/ComparisonReport.h"
+#include "compare/DiskSideText.h"
 #include "document/EditStep.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
@@ -441,6 +443,56 @@ TEST_F(CompareWindowTest, CompareWithTheFileOnDiskFollowsEachChangeOfEitherSide)
     rewritten[at + 12] = rewritten[at + 12] == 'X' ? 'Y' : 'X';
     WriteBytes(path, rewritten);
     const std::vector<std::string> rows = compare();
+    EXPECT_EQ(rows.size(), edited.size() + 3) << ::testing::PrintToString(rows);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), edited.back()), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "  ProdName"), rows.end());
+}
+
+// The text as on disk, kept from the open, is what the document is compared with while the file
+// stays as it was; once another program wrote the file, the file's new content is compared.
+TEST_F(CompareWindowTest, CompareWithTheFileOnDiskUsesTheTextKeptAtTheOpenUntilTheFileChanges)
+{
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+    WriteBytes(path, ReadBytes(kPair + "new.eds"));
+    frame = Open(path);
+    ASSERT_TRUE(frame);
+    CTARNODoc& doc = *frame->GetDocument();
+    DiskTextKeeper* keeper = DiskTextKeeper::Of(frame);
+    ASSERT_TRUE(keeper);
+    // Made between the window's events a little after the open.
+    for (int waited = 0; !keeper->Kept() && waited < 200; ++waited)
+        QTest::qWait(50);
+    ASSERT_TRUE(keeper->Kept());
+    auto* param = dynamic_cast<ParamEntry*>(doc.FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"));
+    ASSERT_TRUE(param);
+    {
+        EditStep step(doc, "Default Value");
+        step.Touch(*param);
+        param->SetField(PF_DefaultValue, "25");
+        ASSERT_TRUE(step.Commit());
+    }
+    CompareChoice onDisk;
+    onDisk.kind = CompareChoice::Kind::FileOnDisk;
+    auto compare = [&] {
+        CompareWindow* window = CompareWithChoice(*frame, onDisk);
+        if (!window)
+            return std::vector<std::string>{"no window"};
+        std::vector<std::string> rows = Rows(*window->Tree());
+        EXPECT_EQ(FromUi(window->windowTitle()), "Compare: new.eds with new.eds on disk");
+        delete window;
+        return rows;
+    };
+    const std::vector<std::string> edited = {"[Params]", "  Param1", "    Default Value | changed | 20 | 25"};
+    EXPECT_EQ(compare(), edited);
+    EXPECT_EQ(keeper->Text()->LastWay(), DiskSideText::Way::Pieces);
+    // Another program writes the file: its new product name is compared, from the file.
+    std::string rewritten = ReadBytes(path);
+    const size_t at = rewritten.find("ProdName = \"");
+    ASSERT_NE(at, std::string::npos);
+    rewritten.insert(at + 12, "New ");
+    WriteBytes(path, rewritten);
+    const std::vector<std::string> rows = compare();
+    EXPECT_EQ(keeper->Text()->LastWay(), DiskSideText::Way::None);
     EXPECT_EQ(rows.size(), edited.size() + 3) << ::testing::PrintToString(rows);
     EXPECT_NE(std::find(rows.begin(), rows.end(), edited.back()), rows.end());
     EXPECT_NE(std::find(rows.begin(), rows.end(), "  ProdName"), rows.end());
