@@ -253,10 +253,17 @@ void FindBar::Search()
     CTARNODoc* doc = m_frame.GetDocument();
     m_searchedDoc = doc;
     m_searchedUntold = doc ? doc->GetUntoldChangeCount() : 0;
-    QElapsedTimer clock;
-    clock.start();
-    m_result = doc ? SearchDocument(*doc, Options()) : SearchResult();
-    m_pause->setInterval(clock.elapsed() > kQuickSearchMs ? kLongPauseMs : kShortPauseMs);
+    const SearchOptions options = Options();
+    if (const SearchResult* kept = doc ? KeptResult(*doc, options) : nullptr) {
+        m_result = *kept;
+    } else {
+        QElapsedTimer clock;
+        clock.start();
+        m_result = doc ? SearchDocument(*doc, options) : SearchResult();
+        m_pause->setInterval(clock.elapsed() > kQuickSearchMs ? kLongPauseMs : kShortPauseMs);
+        if (doc)
+            Keep(*doc, options, m_result);
+    }
     if (current) {
         const auto same = std::find_if(m_result.hits.begin(), m_result.hits.end(), [&](const SearchHit& hit) {
             return hit.part == current->part && hit.commentAfter == current->commentAfter &&
@@ -267,6 +274,39 @@ void FindBar::Search()
             m_current = static_cast<int>(same - m_result.hits.begin());
     }
     ShowCount();
+}
+
+namespace {
+
+bool SameOptions(const SearchOptions& a, const SearchOptions& b)
+{
+    return a.text == b.text && a.matchCase == b.matchCase && a.wholeWord == b.wholeWord &&
+           a.regularExpression == b.regularExpression && a.places == b.places;
+}
+
+}  // namespace
+
+const SearchResult* FindBar::KeptResult(const CTARNODoc& doc, const SearchOptions& options) const
+{
+    // The keys of a form's edit under way change the document with no count.
+    if (doc.History().HasPendingEdit())
+        return nullptr;
+    for (const Kept& kept : m_kept)
+        if (kept.doc == &doc && kept.state == doc.History().StateId() && kept.untold == doc.GetUntoldChangeCount() &&
+            SameOptions(kept.options, options))
+            return &kept.result;
+    return nullptr;
+}
+
+void FindBar::Keep(const CTARNODoc& doc, const SearchOptions& options, const SearchResult& result)
+{
+    if (doc.History().HasPendingEdit())
+        return;
+    // The hits of the state before the last change and of the one after it: an undo and a redo
+    // of that change find them again.
+    if (m_kept.size() >= kKeptResults)
+        m_kept.erase(m_kept.begin());
+    m_kept.push_back({&doc, doc.History().StateId(), doc.GetUntoldChangeCount(), options, result});
 }
 
 void FindBar::SearchIfStale()

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CChildFrame;
+class CTARNODoc;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -147,4 +148,17 @@ private:
     // that reaches the bar through no DocumentChanged makes the hits stale as well.
     const void* m_searchedDoc = nullptr;
     uint64_t m_searchedUntold = 0;
+    // The hits of the last states searched, each with its text and options: a search of a state
+    // the history came back to (an undo of Replace All, its redo) takes them as they were.
+    struct Kept {
+        const void* doc = nullptr;
+        uint64_t state = 0;
+        uint64_t untold = 0;
+        SearchOptions options;
+        SearchResult result;
+    };
+    static constexpr size_t kKeptResults = 2;
+    std::vector<Kept> m_kept;
+    const SearchResult* KeptResult(const CTARNODoc& doc, const SearchOptions& options) const;
+    void Keep(const CTARNODoc& doc, const SearchOptions& options, const SearchResult& result);
 };
