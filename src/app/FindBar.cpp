@@ -484,16 +484,17 @@ int FindBar::ReplaceAll()
     {
         CChildFrame::CommandScope command(m_frame);
         EditStep step(*doc, "Replace All");
-        // A value whose form need not be shown for it is replaced without (ReplaceInFieldUnshown);
-        // the form of the last one is shown at the end as it would be after typing into it.
-        const SearchHit* unshownLast = nullptr;
+        // A value whose form need not be shown for it is replaced without (ReplaceInFieldUnshown),
+        // the others in their forms shown with no field gone to; the last value is gone to at the
+        // end as it would be after typing into it.
+        const SearchHit* valueLast = nullptr;
         for (const auto& hits : values) {
             const SearchHit& first = *hits.front();
             const std::string after = ReplacedText(options, hits, replacement);
             std::optional<FieldReplacement> unshown;
             if (!m_formByForm && first.part == HitPart::Value)
                 unshown = ReplaceInFieldUnshown(m_frame, first.place, first.text, after);
-            unshownLast = unshown ? &first : nullptr;
+            valueLast = first.part == HitPart::Value ? &first : nullptr;
             m_replacedUnshown += unshown ? 1 : 0;
             const FieldReplacement done = unshown ? *unshown : ReplaceHits(m_frame, hits, after, true);
             if (done.replaced) {
@@ -502,8 +503,8 @@ int FindBar::ReplaceAll()
                 m_refusals.push_back({first, done.refusal});
             }
         }
-        if (unshownLast)
-            GoToPlace(m_frame, unshownLast->place, {}, false);
+        if (valueLast)
+            GoToPlace(m_frame, valueLast->place, {}, false);
         if (replaced + comments > 0)
             step.Commit();
     }
