@@ -5,6 +5,7 @@
 #include "app/GoToPlace.h"
 #include "app/ReplaceInForm.h"
 #include "document/CTARNODoc.h"
+#include "document/DocumentChange.h"
 #include "document/EditHistory.h"
 #include "document/EditStep.h"
 #include "ui/PaneFocus.h"
@@ -231,8 +232,15 @@ void FindBar::OnChanged()
     m_pause->start();
 }
 
-void FindBar::DocumentChanged()
+void FindBar::DocumentChanged(const DocumentChange* change)
 {
+    if (m_collecting) {
+        if (!change || !change->added.empty() || !change->removed.empty() || !change->reordered.empty() ||
+            change->documentValues)
+            m_changesKnown = false;
+        else
+            m_changed.insert(change->changed.begin(), change->changed.end());
+    }
     m_stale = true;
     if (isVisible() && !m_text->text().isEmpty()) {
         m_keepCurrent = true;
@@ -241,6 +249,11 @@ void FindBar::DocumentChanged()
 }
 
 void FindBar::Search()
+{
+    SearchWith(nullptr);
+}
+
+void FindBar::SearchWith(const SearchResult* found)
 {
     m_pause->stop();
     m_stale = false;
@@ -256,6 +269,10 @@ void FindBar::Search()
     const SearchOptions options = Options();
     if (const SearchResult* kept = doc ? KeptResult(*doc, options) : nullptr) {
         m_result = *kept;
+    } else if (found) {
+        m_result = *found;
+        if (doc)
+            Keep(*doc, options, m_result);
     } else {
         QElapsedTimer clock;
         clock.start();
@@ -481,6 +498,11 @@ int FindBar::ReplaceAll()
     int comments = 0;
     m_refusals.clear();
     m_replacedUnshown = 0;
+    // Every change of the act is one of its step, told with the items it changed: the hits after
+    // it are those of found outside the sections of those items and the hits in them.
+    m_changed.clear();
+    m_changesKnown = m_result.error.empty() && !m_stale;
+    m_collecting = true;
     {
         CChildFrame::CommandScope command(m_frame);
         EditStep step(*doc, "Replace All");
@@ -522,9 +544,14 @@ int FindBar::ReplaceAll()
                             elsewhere == 1 ? "" : "s", elsewhere == 1 ? "it is" : "they are");
     if (!left.empty())
         summary += " " + left + ": see Find Results.";
+    m_collecting = false;
     m_replaceSummary = summary;
     Tell(summary);
-    Search();
+    std::optional<SearchResult> after;
+    if (m_changesKnown && !doc->History().HasPendingEdit())
+        after = SearchChangedSections(*doc, options, SearchResult{found, {}}, m_changed);
+    m_changed.clear();
+    SearchWith(after ? &*after : nullptr);
     if (!left.empty() && showLeft)
         showLeft(*this);
     return replaced + comments;
