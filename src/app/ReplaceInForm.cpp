@@ -175,7 +175,10 @@ std::string WithoutMnemonic(const QString& caption)
 GoToResult ShowPlaceQuietly(CChildFrame& frame, const FieldAddress& place)
 {
     EDSItem* item = ItemOfPlace(*frame.GetDocument(), place);
-    if (!item || !frame.ShowItemForm(item, false))
+    // The values of one item follow each other, and each left its form showing the item anew.
+    const CGenericForm* form = frame.GetFormPane();
+    const bool shown = item && form && form->GetHintItem() == item && CChildFrame::FormClassOf(item) == frame.GetFormClass();
+    if (!item || (!shown && !frame.ShowItemForm(item, false)))
         return GoToResult::Nothing;
     if (!frame.GetFormPane())
         return GoToResult::Item;
