@@ -107,7 +107,7 @@ void DocumentIntegration::OnDocumentChanged(CTARNODoc& doc, const DocumentChange
         frame->OnDocumentChanged(change);
         // The find bar's count follows every change, an undo or a redo as well as an edit.
         if (auto* bar = frame->findChild<FindBar*>(QString(), Qt::FindDirectChildrenOnly))
-            bar->DocumentChanged();
+            bar->DocumentChanged(&change);
         // So does the list of Find All.
         if (m_pFindResults)
             m_pFindResults->DocumentChanged(frame);

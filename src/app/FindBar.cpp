@@ -5,6 +5,7 @@
 #include "app/GoToPlace.h"
 #include "app/ReplaceInForm.h"
 #include "document/CTARNODoc.h"
+#include "document/DocumentChange.h"
 #include "document/EditHistory.h"
 #include "document/EditStep.h"
 #include "ui/PaneFocus.h"
@@ -231,8 +232,15 @@ void FindBar::OnChanged()
     m_pause->start();
 }
 
-void FindBar::DocumentChanged()
+void FindBar::DocumentChanged(const DocumentChange* change)
 {
+    if (m_collecting) {
+        if (!change || !change->added.empty() || !change->removed.empty() || !change->reordered.empty() ||
+            change->documentValues)
+            m_changesKnown = false;
+        else
+            m_changed.insert(change->changed.begin(), change->changed.end());
+    }
     m_stale = true;
     if (isVisible() && !m_text->text().isEmpty()) {
         m_keepCurrent = true;
@@ -241,6 +249,11 @@ void FindBar::DocumentChanged()
 }
 
 void FindBar::Search()
+{
+    SearchWith(nullptr);
+}
+
+void FindBar::SearchWith(const SearchResult* found)
 {
     m_pause->stop();
     m_stale = false;
@@ -253,10 +266,21 @@ void FindBar::Search()
     CTARNODoc* doc = m_frame.GetDocument();
     m_searchedDoc = doc;
     m_searchedUntold = doc ? doc->GetUntoldChangeCount() : 0;
-    QElapsedTimer clock;
-    clock.start();
-    m_result = doc ? SearchDocument(*doc, Options()) : SearchResult();
-    m_pause->setInterval(clock.elapsed() > kQuickSearchMs ? kLongPauseMs : kShortPauseMs);
+    const SearchOptions options = Options();
+    if (const SearchResult* kept = doc ? KeptResult(*doc, options) : nullptr) {
+        m_result = *kept;
+    } else if (found) {
+        m_result = *found;
+        if (doc)
+            Keep(*doc, options, m_result);
+    } else {
+        QElapsedTimer clock;
+        clock.start();
+        m_result = doc ? SearchDocument(*doc, options) : SearchResult();
+        m_pause->setInterval(clock.elapsed() > kQuickSearchMs ? kLongPauseMs : kShortPauseMs);
+        if (doc)
+            Keep(*doc, options, m_result);
+    }
     if (current) {
         const auto same = std::find_if(m_result.hits.begin(), m_result.hits.end(), [&](const SearchHit& hit) {
             return hit.part == current->part && hit.commentAfter == current->commentAfter &&
@@ -267,6 +291,39 @@ void FindBar::Search()
             m_current = static_cast<int>(same - m_result.hits.begin());
     }
     ShowCount();
+}
+
+namespace {
+
+bool SameOptions(const SearchOptions& a, const SearchOptions& b)
+{
+    return a.text == b.text && a.matchCase == b.matchCase && a.wholeWord == b.wholeWord &&
+           a.regularExpression == b.regularExpression && a.places == b.places;
+}
+
+}  // namespace
+
+const SearchResult* FindBar::KeptResult(const CTARNODoc& doc, const SearchOptions& options) const
+{
+    // The keys of a form's edit under way change the document with no count.
+    if (doc.History().HasPendingEdit())
+        return nullptr;
+    for (const Kept& kept : m_kept)
+        if (kept.doc == &doc && kept.state == doc.History().StateId() && kept.untold == doc.GetUntoldChangeCount() &&
+            SameOptions(kept.options, options))
+            return &kept.result;
+    return nullptr;
+}
+
+void FindBar::Keep(const CTARNODoc& doc, const SearchOptions& options, const SearchResult& result)
+{
+    if (doc.History().HasPendingEdit())
+        return;
+    // The hits of the state before the last change and of the one after it: an undo and a redo
+    // of that change find them again.
+    if (m_kept.size() >= kKeptResults)
+        m_kept.erase(m_kept.begin());
+    m_kept.push_back({&doc, doc.History().StateId(), doc.GetUntoldChangeCount(), options, result});
 }
 
 void FindBar::SearchIfStale()
@@ -441,19 +498,25 @@ int FindBar::ReplaceAll()
     int comments = 0;
     m_refusals.clear();
     m_replacedUnshown = 0;
+    // Every change of the act is one of its step, told with the items it changed: the hits after
+    // it are those of found outside the sections of those items and the hits in them.
+    m_changed.clear();
+    m_changesKnown = m_result.error.empty() && !m_stale;
+    m_collecting = true;
     {
         CChildFrame::CommandScope command(m_frame);
         EditStep step(*doc, "Replace All");
-        // A value whose form need not be shown for it is replaced without (ReplaceInFieldUnshown);
-        // the form of the last one is shown at the end as it would be after typing into it.
-        const SearchHit* unshownLast = nullptr;
+        // A value whose form need not be shown for it is replaced without (ReplaceInFieldUnshown),
+        // the others in their forms shown with no field gone to; the last value is gone to at the
+        // end as it would be after typing into it.
+        const SearchHit* valueLast = nullptr;
         for (const auto& hits : values) {
             const SearchHit& first = *hits.front();
             const std::string after = ReplacedText(options, hits, replacement);
             std::optional<FieldReplacement> unshown;
             if (!m_formByForm && first.part == HitPart::Value)
                 unshown = ReplaceInFieldUnshown(m_frame, first.place, first.text, after);
-            unshownLast = unshown ? &first : nullptr;
+            valueLast = first.part == HitPart::Value ? &first : nullptr;
             m_replacedUnshown += unshown ? 1 : 0;
             const FieldReplacement done = unshown ? *unshown : ReplaceHits(m_frame, hits, after, true);
             if (done.replaced) {
@@ -462,8 +525,8 @@ int FindBar::ReplaceAll()
                 m_refusals.push_back({first, done.refusal});
             }
         }
-        if (unshownLast)
-            GoToPlace(m_frame, unshownLast->place, {}, false);
+        if (valueLast)
+            GoToPlace(m_frame, valueLast->place, {}, false);
         if (replaced + comments > 0)
             step.Commit();
     }
@@ -481,9 +544,14 @@ int FindBar::ReplaceAll()
                             elsewhere == 1 ? "" : "s", elsewhere == 1 ? "it is" : "they are");
     if (!left.empty())
         summary += " " + left + ": see Find Results.";
+    m_collecting = false;
     m_replaceSummary = summary;
     Tell(summary);
-    Search();
+    std::optional<SearchResult> after;
+    if (m_changesKnown && !doc->History().HasPendingEdit())
+        after = SearchChangedSections(*doc, options, SearchResult{found, {}}, m_changed);
+    m_changed.clear();
+    SearchWith(after ? &*after : nullptr);
     if (!left.empty() && showLeft)
         showLeft(*this);
     return replaced + comments;

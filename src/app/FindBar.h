@@ -16,10 +16,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CChildFrame;
+class CTARNODoc;
+class EDSItem;
 class QCheckBox;
+struct DocumentChange;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -63,7 +67,7 @@ public:
     QString CountText() const;
     // The document changed (an edit, an undo, a redo): the hits are looked for again after the
     // pause, so that the count never tells of hits that are gone or misses ones that came back.
-    void DocumentChanged();
+    void DocumentChanged(const DocumentChange* change = nullptr);
 
     // Shows the bar with its replace line: the keyboard in the find text while it is empty, else
     // in the replacement.
@@ -147,4 +151,25 @@ private:
     // that reaches the bar through no DocumentChanged makes the hits stale as well.
     const void* m_searchedDoc = nullptr;
     uint64_t m_searchedUntold = 0;
+    // The hits of the last states searched, each with its text and options: a search of a state
+    // the history came back to (an undo of Replace All, its redo) takes them as they were.
+    struct Kept {
+        const void* doc = nullptr;
+        uint64_t state = 0;
+        uint64_t untold = 0;
+        SearchOptions options;
+        SearchResult result;
+    };
+    static constexpr size_t kKeptResults = 2;
+    // While Replace All replaces: the items its changes named, and whether every change named
+    // its items (a section or entry added, removed or reordered, or the document's own values,
+    // do not).
+    bool m_collecting = false;
+    bool m_changesKnown = false;
+    std::unordered_set<const EDSItem*> m_changed;
+    // Search with the hits of the document as it stands already found (null: searches).
+    void SearchWith(const SearchResult* found);
+    std::vector<Kept> m_kept;
+    const SearchResult* KeptResult(const CTARNODoc& doc, const SearchOptions& options) const;
+    void Keep(const CTARNODoc& doc, const SearchOptions& options, const SearchResult& result);
 };

@@ -169,6 +169,23 @@ std::string WithoutMnemonic(const QString& caption)
     return out;
 }
 
+// The form of place's item shown for a walk over many places: as GoToPlace goes there, but
+// with no control focused or scrolled into view, which only the last place of the walk needs
+// (its caller goes there at the end).
+GoToResult ShowPlaceQuietly(CChildFrame& frame, const FieldAddress& place)
+{
+    EDSItem* item = ItemOfPlace(*frame.GetDocument(), place);
+    // The values of one item follow each other, and each left its form showing the item anew.
+    const CGenericForm* form = frame.GetFormPane();
+    const bool shown = item && form && form->GetHintItem() == item && CChildFrame::FormClassOf(item) == frame.GetFormClass();
+    if (!item || (!shown && !frame.ShowItemForm(item, false)))
+        return GoToResult::Nothing;
+    if (!frame.GetFormPane())
+        return GoToResult::Item;
+    return ControlsOfPlace(frame, EntryFields::ShownPlace(*frame.GetDocument(), place)).empty() ? GoToResult::Item
+                                                                                               : GoToResult::Field;
+}
+
 }  // namespace
 
 std::optional<FieldReplacement> ReplaceInFieldUnshown(CChildFrame& frame, const FieldAddress& place,
@@ -203,7 +220,7 @@ FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, s
 {
     FieldReplacement result;
     CTARNODoc* doc = frame.GetDocument();
-    const GoToResult went = doc ? GoToPlace(frame, place, {}, false) : GoToResult::Nothing;
+    const GoToResult went = !doc ? GoToResult::Nothing : quiet ? ShowPlaceQuietly(frame, place) : GoToPlace(frame, place, {}, false);
     CGenericForm* form = frame.GetFormPane();
     QWidget* control = went == GoToResult::Field ? ShowControlOfPlace(frame, place) : nullptr;
     if (went == GoToResult::Nothing || !form) {

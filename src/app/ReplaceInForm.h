@@ -22,7 +22,9 @@ struct FieldReplacement {
 // Replaces the value of the field at place in frame's document, which the file writes as before,
 // by the value written as after, inside the step open on the document (the caller opens one:
 // "Replace", "Replace All"). quiet: the boxes of the form show nothing and their text is the
-// refusal (a walk over many places). The form left is not checked: replacing is no leaving.
+// refusal, and the field's control is neither focused nor scrolled into view (a walk over many
+// places, which goes to the last one at its end). The form left is not checked: replacing is no
+// leaving.
 FieldReplacement ReplaceInField(CChildFrame& frame, const FieldAddress& place, std::string_view before,
                                 std::string_view after, bool quiet);
 

@@ -1,7 +1,11 @@
 #include "compare/DocumentSearch.h"
 
 #include "document/CTARNODoc.h"
+#include "model/ItemKind.h"
+#include "model/Section.h"
+#include "model/SectionKindHooks.h"
 #include "model/TextUtil.h"
+#include "model/TextWriter.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +13,7 @@
 #include <cstring>
 #include <optional>
 #include <regex>
+#include <unordered_map>
 
 namespace {
 
@@ -337,4 +342,90 @@ SearchResult SearchDocument(CTARNODoc& doc, const SearchOptions& options)
         return result;
     }
     return text.Find(options);
+}
+
+std::optional<SearchResult> SearchChangedSections(CTARNODoc& doc, const SearchOptions& options,
+                                                  const SearchResult& before,
+                                                  const std::unordered_set<const EDSItem*>& changed)
+{
+    if (!before.error.empty() || options.text.empty())
+        return std::nullopt;
+    // The hits of before, one run of hits per section in file order (the end comment's last).
+    struct Run {
+        size_t begin = 0;
+        size_t end = 0;
+        bool taken = false;
+    };
+    std::unordered_map<std::string, Run> runs;
+    for (size_t i = 0; i < before.hits.size();) {
+        const std::string& name = before.hits[i].place.section;
+        size_t end = i + 1;
+        while (end < before.hits.size() && before.hits[end].place.section == name)
+            ++end;
+        if (!runs.emplace(name, Run{i, end}).second)
+            return std::nullopt;
+        i = end;
+    }
+
+    Matcher matcher;
+    SearchResult unused;
+    if (!matcher.Set(options, unused.error))
+        return std::nullopt;
+    SearchResult result;
+    std::unordered_set<std::string_view> names;
+    for (Section* section : doc.SectionsInWriteOrder()) {
+        if (!names.insert(section->m_strSectionKeyword).second)
+            return std::nullopt;
+        bool touched = changed.count(section) != 0;
+        for (size_t i = 0; !touched && i < section->m_entries.size(); ++i)
+            touched = changed.count(section->m_entries[i].get()) != 0;
+        if (!touched) {
+            if (auto run = runs.find(section->m_strSectionKeyword); run != runs.end()) {
+                run->second.taken = true;
+                result.hits.insert(result.hits.end(), before.hits.begin() + static_cast<std::ptrdiff_t>(run->second.begin),
+                                   before.hits.begin() + static_cast<std::ptrdiff_t>(run->second.end));
+            }
+            continue;
+        }
+        // Text of this section written by another one, or the comment after the last section.
+        if (HooksOf(*section).entriesWrittenElsewhere || section->GetSectionKind() == kSectionKindEndComment)
+            return std::nullopt;
+        WrittenRows written;
+        written.doc = &doc;
+        StringSink text;
+        TextWriter file(&text);
+        section->DumpEDS(&file);
+        file.Finish();
+        if (text.text.empty())
+            continue;
+        written.read = written.parser.ReadBytes(std::move(text.text));
+        const EDSRows& rows = written.Rows();
+        // The section's rows after an empty part before its header, as they stand in the whole
+        // text after the sections before it.
+        const auto& sections = rows.Sections();
+        const bool alone = sections.size() == 2 && sections[0].line == 0 && sections[0].entryCount == 0 &&
+                           rows.Text(sections[0].name).empty() && rows.Text(sections[0].before).empty() &&
+                           rows.Text(sections[0].after).empty() && sections[1].line != 0;
+        if (!written.read || !alone || !rows.EndComment().empty() ||
+            WrittenSectionName(rows, sections[1]) != section->m_strSectionKeyword)
+            return std::nullopt;
+        if (auto run = runs.find(section->m_strSectionKeyword); run != runs.end())
+            run->second.taken = true;
+        try {
+            Walker(written, matcher, options, result).Run();
+        } catch (const std::regex_error&) {
+            return std::nullopt;
+        }
+    }
+    // The hits in the comment after the last section (never changed here), then every section's
+    // hits must have been found again.
+    if (auto run = runs.find(std::string()); run != runs.end()) {
+        run->second.taken = true;
+        result.hits.insert(result.hits.end(), before.hits.begin() + static_cast<std::ptrdiff_t>(run->second.begin),
+                           before.hits.begin() + static_cast<std::ptrdiff_t>(run->second.end));
+    }
+    for (const auto& [name, run] : runs)
+        if (!run.taken)
+            return std::nullopt;
+    return result;
 }

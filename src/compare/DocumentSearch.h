@@ -15,11 +15,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CTARNODoc;
+class EDSItem;
 
 // Where to look; several may be combined.
 enum SearchPlace : unsigned {
@@ -103,3 +106,13 @@ private:
 
 // Searches doc as it stands.
 SearchResult SearchDocument(CTARNODoc& doc, const SearchOptions& options);
+
+// The hits of doc as it stands, found with options, where only the items in changed (sections
+// and entries) changed since before was found with the same options: the hits of the sections
+// that hold none of them are taken from before, each other section is written and read alone
+// and searched. None where that can not tell the hits a whole search finds (an end comment or
+// entries another section writes changed, a section's hits not found again by its name): the
+// caller searches the whole document then.
+std::optional<SearchResult> SearchChangedSections(CTARNODoc& doc, const SearchOptions& options,
+                                                  const SearchResult& before,
+                                                  const std::unordered_set<const EDSItem*>& changed);

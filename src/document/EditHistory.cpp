@@ -11,6 +11,13 @@
 
 EditHistory::EditHistory(CTARNODoc& doc) : m_doc(doc) {}
 
+uint64_t EditHistory::NewStateId()
+{
+    // Shared by every history, on the window's thread.
+    static uint64_t last = 0;
+    return ++last;
+}
+
 EditHistory::~EditHistory()
 {
     DropFrom(0);
@@ -42,6 +49,7 @@ void EditHistory::Trim()
         // Each step destroys what it owns, the oldest first.
         for (size_t i = 0; i < drop; ++i)
             m_steps[i].edit.reset();
+        m_baseState = m_steps[drop - 1].state;
         m_steps.erase(m_steps.begin(), m_steps.begin() + static_cast<std::ptrdiff_t>(drop));
         m_bytes = bytes;
         m_index -= drop;
@@ -96,13 +104,14 @@ bool EditHistory::Push(std::string label, std::unique_ptr<DocumentEdit> edit, ui
         if (last.mergeKey == mergeKey && last.edit->MergeWith(*edit)) {
             m_bytes -= last.bytes;
             last.bytes = last.edit->Bytes();
+            last.state = NewStateId();
             m_bytes += last.bytes;
             merged = true;
         }
     }
     if (!merged) {
         std::string subject = SubjectOf(*edit);
-        Step step{std::move(label), std::move(subject), std::move(edit), 0, mergeKey};
+        Step step{std::move(label), std::move(subject), std::move(edit), 0, mergeKey, NewStateId()};
         step.bytes = step.edit->Bytes() + sizeof(Step) + step.label.capacity() + step.subject.capacity();
         m_bytes += step.bytes;
         m_steps.push_back(std::move(step));
@@ -195,6 +204,7 @@ void EditHistory::Clear(bool clean)
     DropFrom(0);
     m_index = 0;
     m_bytes = 0;
+    m_baseState = NewStateId();
     m_clean = clean ? std::optional<size_t>(0) : std::nullopt;
     m_bPending = false;
     if (changes)

@@ -63,6 +63,12 @@ public:
     bool CanRedo() const { return m_index < m_steps.size(); }
     // About how many bytes the steps hold.
     size_t Bytes() const { return m_bytes; }
+    // Names the state the applied steps give: the same number when an undo or a redo comes
+    // back to a state the history had before, another one for every other state (a new step,
+    // keystrokes merged into the last one, a history cleared), never one of another history.
+    // What the document holds beyond the steps has counts of its own
+    // (EDSDocument::GetUntoldChangeCount, HasPendingEdit).
+    uint64_t StateId() const { return m_index > 0 ? m_steps[m_index - 1].state : m_baseState; }
 
     // The document was saved: the applied steps are the saved ones. The steps stay.
     void SetClean();
@@ -100,7 +106,10 @@ private:
         std::unique_ptr<DocumentEdit> edit;
         size_t bytes = 0;
         uint64_t mergeKey = 0;
+        // The state the step gives (StateId).
+        uint64_t state = 0;
     };
+    static uint64_t NewStateId();
 
     // Drops the steps from index on (newest first).
     void DropFrom(size_t index);
@@ -118,6 +127,8 @@ private:
     size_t m_bytes = 0;
     size_t m_maxBytes = kMaxBytes;
     bool m_bPending = false;
+    // The state before the oldest step kept.
+    uint64_t m_baseState = NewStateId();
     std::weak_ptr<EditStep> m_typingStep;
     // While steps are undone or redone: no step may be pushed meanwhile.
     bool m_bBusy = false;

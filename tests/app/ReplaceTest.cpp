@@ -10,6 +10,7 @@
 #include "app/ProblemsPanel.h"
 #include "app/GoToPlace.h"
 #include "app/ReplaceInForm.h"
+#include "compare/DocumentSearch.h"
 #include "compare/EntryFields.h"
 #include "compare/WrittenRows.h"
 #include "model/TextUtil.h"
@@ -341,6 +342,61 @@ TEST_F(ReplaceTest, ReplaceAllListsWhatItLeftWithTheReasonsInTheFindResults)
     app.OnCommand(CommandId::EditFindAll);
     for (QTreeWidgetItemIterator it(list); *it; ++it)
         EXPECT_EQ((*it)->text(FindResultsPanel::kReplaceColumn), QString());
+}
+
+// The hits the bar counts after Replace All (found again only in the sections it changed) and
+// after its undo and redo (those of a state found before) are the hits a search of the whole
+// document finds.
+TEST_F(ReplaceTest, TheHitsAfterReplaceAllItsUndoAndRedoAreThoseOfTheWholeDocument)
+{
+    ShowMainWindow();
+    auto texts = [](const SearchResult& result) {
+        std::vector<std::string> out;
+        for (const SearchHit& hit : result.hits)
+            out.push_back(fmt::format("{} {} {}: {}@{}+{}", HitPlaceText(hit), static_cast<int>(hit.part),
+                                      hit.commentAfter, hit.text, hit.start, hit.length));
+        return out;
+    };
+    struct Case {
+        const char* what;
+        const char* find;
+        const char* replacement;
+        int places;  // the index of the places box: 0 everywhere, 2 values, 3 comments
+    };
+    const Case cases[] = {
+        {"the replacement holds the text again", "Valve", "Valve Valve", 0},
+        {"hits left in names and refused values", "[0-9]+", "$&1", 2},
+        {"comments", "valve", "VALVE", 3},
+        {"everything replaced", "cycles", "turns", 0},
+    };
+    for (const char* file : {"guide-valve.eds", "SerafinTech__node-st-eds-parse__IND131_ETHIP.eds"}) {
+        const std::string path = std::string(file).starts_with("guide") ? DataFile(file) : CorpusFile(file);
+        CChildFrame* frame = Open(path);
+        ASSERT_TRUE(frame);
+        CTARNODoc& doc = *frame->GetDocument();
+        FindBar* bar = OpenReplace(*frame);
+        ASSERT_TRUE(bar);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(file) + ": " + c.what);
+            Set(*bar, c.find, c.replacement, true);
+            bar->findChild<QComboBox*>(QString::number(FindBar::kPlacesId))->setCurrentIndex(c.places);
+            bar->Search();
+            const std::vector<std::string> before = texts(bar->Result());
+            if (bar->ReplaceAll() == 0)
+                continue;
+            const std::vector<std::string> after = texts(bar->Result());
+            EXPECT_EQ(after, texts(SearchDocument(doc, bar->Options())));
+            EXPECT_NE(after, before);
+            app.OnCommand(CommandId::EditUndo);
+            bar->Search();
+            EXPECT_EQ(texts(bar->Result()), before);
+            EXPECT_EQ(texts(SearchDocument(doc, bar->Options())), before);
+            app.OnCommand(CommandId::EditRedo);
+            bar->Search();
+            EXPECT_EQ(texts(bar->Result()), after);
+            app.OnCommand(CommandId::EditUndo);
+        }
+    }
 }
 
 TEST_F(ReplaceTest, ReplaceGoesToAHitThenReplacesItAndGoesOnWithTheKeyboard)

@@ -461,6 +461,55 @@ TEST(EditHistoryTest, KeystrokesIntoOneFieldMergeIntoOneStep)
     EXPECT_EQ(eds.Param(1).GetName(), "One!");
 }
 
+// The state id names a state the history comes back to (whoever keeps what a state gave, the
+// hits of a search, takes it again after an undo) and no other one.
+TEST(EditHistoryTest, TheStateIdNamesTheStateAnUndoOrRedoComesBackTo)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    EditHistory& history = eds.History();
+    const uint64_t opened = history.StateId();
+    ASSERT_TRUE(eds.Rename(1, "A"));
+    const uint64_t renamed = history.StateId();
+    EXPECT_NE(renamed, opened);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(history.StateId(), opened);
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(history.StateId(), renamed);
+
+    // Another step from the same state is another state.
+    ASSERT_TRUE(history.Undo());
+    ASSERT_TRUE(eds.Rename(1, "B"));
+    const uint64_t other = history.StateId();
+    EXPECT_NE(other, renamed);
+    EXPECT_NE(other, opened);
+
+    // Keystrokes merged into the last step change the state it gives.
+    for (const char* text : {"C", "Ca"}) {
+        const uint64_t before = history.StateId();
+        EditStep step(eds.Doc(), "Parameter Name");
+        step.SetMergeKey(7);
+        step.Touch(eds.Param(2));
+        eds.Param(2).SetField(PF_ParameterName, text);
+        ASSERT_TRUE(step.Commit());
+        EXPECT_NE(history.StateId(), before) << text;
+    }
+    ASSERT_EQ(history.Count(), 2u);
+
+    // The oldest step dropped for room: the state before the oldest kept is the one it gave.
+    const uint64_t last = history.StateId();
+    history.SetMaxBytes(1);
+    ASSERT_EQ(history.Count(), 1u);
+    EXPECT_EQ(history.StateId(), last);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(history.StateId(), other);
+
+    // A history cleared (a file opened again) names a new state.
+    history.Clear(true);
+    EXPECT_NE(history.StateId(), other);
+    EXPECT_NE(history.StateId(), opened);
+}
+
 TEST(EditHistoryTest, ARemovalOutsideTheHistoryDropsItsSteps)
 {
     Document eds;

@@ -365,14 +365,39 @@ std::string PlainLabel(std::string_view text)
     return out;
 }
 
+// Whether a and b are the same label as PlainLabel gives them, case aside, without a copy of
+// either (a walk over many items asks it for each).
+bool SameLabel(std::string_view a, std::string_view b)
+{
+    auto trimmed = [](std::string_view text) {
+        while (!text.empty() && (text.back() == ':' || text.back() == ' ' || text.back() == '&'))
+            text.remove_suffix(1);
+        return text;
+    };
+    a = trimmed(a);
+    b = trimmed(b);
+    size_t i = 0, j = 0;
+    while (true) {
+        while (i < a.size() && a[i] == '&')
+            ++i;
+        while (j < b.size() && b[j] == '&')
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (ToUpperAscii(a[i]) != ToUpperAscii(b[j]))
+            return false;
+        ++i;
+        ++j;
+    }
+}
+
 }  // namespace
 
 size_t FieldRowSet::CountOfLabel(std::string_view label) const
 {
-    const std::string wanted = PlainLabel(label);
     size_t count = 0;
     for (const auto& row : m_rows)
-        if (row->label && row->control && EqualsNoCase(PlainLabel(row->label), wanted))
+        if (row->label && row->control && SameLabel(row->label, label))
             ++count;
     return count;
 }
