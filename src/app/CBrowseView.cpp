@@ -171,6 +171,9 @@ CBrowseView::CBrowseView(CTARNODoc& doc, TreeOwner* frame, QWidget* parent)
     // pane is made as wide as they need (CChildFrame), and no scroll bar runs along it.
     header()->setSectionResizeMode(QHeaderView::Stretch);
     header()->setStretchLastSection(true);
+    // The labels measured for the pane's width: those on screen and a hundred around them (a
+    // thousand, Qt's own bound, cost the opening of a long section some 20 ms).
+    header()->setResizeContentsPrecision(100);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
     connect(this, &QTreeWidget::currentItemChanged, this,
@@ -701,8 +704,8 @@ void CBrowseView::AskForForm(QTreeWidgetItem* node, const char* operation)
 int CBrowseView::LabelsWidth() const
 {
     // The widest label with its branches (the view measures a bounded number of rows around
-    // those on screen, so a long tree costs no more than a short one), the frame on both sides,
-    // and room for the vertical scroll bar that a long tree shows.
+    // those on screen, so a long tree costs no more than a short one: see the constructor),
+    // the frame on both sides, and room for the vertical scroll bar that a long tree shows.
     const int widest = std::max(0, sizeHintForColumn(0));
     return widest + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }

@@ -42,6 +42,27 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Measuring every label shown (a thousand rows of a long section) after each edit made typing
+// slow in a large file, and adding an entry too: the nodes relabelled or added are measured
+// alone into widest, since the pane never narrows. Many nodes at once, or a node that comes
+// with nodes of its own (a section put back), are measured as the labels shown (false).
+bool MeasureFewNodes(const CBrowseView* tree, int& widest, const QModelIndex& parent, int first, int last)
+{
+    constexpr int kFewNodes = 16;
+    if (!tree || last - first >= kFewNodes)
+        return false;
+    for (int row = first; row <= last; ++row)
+        if (tree->model()->hasChildren(tree->model()->index(row, 0, parent)))
+            return false;
+    for (int row = first; row <= last; ++row)
+        widest = std::max(widest, tree->LabelWidth(tree->model()->index(row, 0, parent)));
+    return true;
+}
+
+}  // namespace
+
 CChildFrame::CChildFrame(FrameHost& documents, std::unique_ptr<CTARNODoc> doc, QWidget* parent)
     : QWidget(parent), m_documents(documents), m_pDocument(std::move(doc))
 {
@@ -73,7 +94,14 @@ CChildFrame::CChildFrame(FrameHost& documents, std::unique_ptr<CTARNODoc> doc, Q
         m_documents.SetTreePaneWidth(m_pSplitter->sizes().value(0));
     });
     // New and relabelled nodes, and the entries of a section opened, may need a wider pane.
-    connect(m_pTree->model(), &QAbstractItemModel::rowsInserted, this, &CChildFrame::QueueFit);
+    connect(m_pTree->model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (!MeasureFewNodes(m_pTree, m_nLabelsWidth, parent, first, last))
+                    return QueueFit();
+                const bool measures = m_bFitMeasures;
+                QueueFit();
+                m_bFitMeasures = measures;
+            });
     connect(m_pTree->model(), &QAbstractItemModel::dataChanged, this, &CChildFrame::OnLabelsChanged);
     connect(m_pTree, &QTreeView::expanded, this, &CChildFrame::QueueFit);
     // The tool bar and the menus show what the commands can do with the new selection.
@@ -193,19 +221,12 @@ void CChildFrame::QueueFit()
 
 void CChildFrame::OnLabelsChanged(const QModelIndex& first, const QModelIndex& last)
 {
-    // Measuring every label shown (a thousand rows of a long section) after each edit made
-    // typing slow in a large file: a relabelled node is measured alone, since the pane never
-    // narrows. Many nodes at once are measured as the labels shown.
-    constexpr int kFewNodes = 16;
-    if (m_pTree && first.parent() == last.parent() && last.row() - first.row() < kFewNodes) {
-        for (int row = first.row(); row <= last.row(); ++row)
-            m_nLabelsWidth = std::max(m_nLabelsWidth, m_pTree->LabelWidth(first.siblingAtRow(row)));
-        const bool measures = m_bFitMeasures;
-        QueueFit();
-        m_bFitMeasures = measures;
-        return;
-    }
+    if (first.parent() != last.parent() ||
+        !MeasureFewNodes(m_pTree, m_nLabelsWidth, first.parent(), first.row(), last.row()))
+        return QueueFit();
+    const bool measures = m_bFitMeasures;
     QueueFit();
+    m_bFitMeasures = measures;
 }
 
 void CChildFrame::FitWindowToForm()
@@ -282,8 +303,12 @@ bool CChildFrame::ShowItemForm(EDSItem* item, bool validateLeaving)
         GetDocumentHost().ShowError("That form does not exist", 0);
         return false;
     }
-    // A form (or an item of its form) wider than the one before may need a wider window.
+    // A form (or an item of its form) wider than the one before may need a wider window. The
+    // labels are measured as they change (OnLabelsChanged, new nodes, a section opened): a
+    // form shown changes none of them.
+    const bool measures = m_bFitMeasures;
     QueueFit();
+    m_bFitMeasures = measures;
     if (!m_pRightPane || formClass != m_strFormClass)
         return ReplaceView(formClass, item);
     // The form in place shows the item, whichever it showed before; showing changes nothing
@@ -474,7 +499,9 @@ void CChildFrame::OnDocumentChanged(const DocumentChange& change)
     // it shows, with a new baseline for the next edit).
     m_pTree->SelectItem(*target);
     form->FollowChange(change);
+    const bool measures = m_bFitMeasures;
     QueueFit();
+    m_bFitMeasures = measures;
 }
 
 void CChildFrame::Undo()

@@ -460,7 +460,11 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::SetStatusText(const std::string& text)
 {
-    m_messagePane->setText(ToUi(text));
+    // Every edit says the pane's idle text again: a text already shown is not painted anew.
+    const QString shown = ToUi(text);
+    if (shown == m_messagePane->text())
+        return;
+    m_messagePane->setText(shown);
     // Work that runs without returning to the event loop names each of its steps; the pane is
     // painted at once so that the user sees the work go on, but not for every step of a
     // quick succession (a load names two for each section), which would slow the work down.

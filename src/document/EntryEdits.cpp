@@ -18,6 +18,23 @@ size_t EntryBytes(const Entry& entry)
     return entry.SaveState()->Bytes();
 }
 
+// The same of the entries taken at once: a sample of them spread over the list is counted, and
+// the others at its average, so that taking thousands of entries copies the values of a few.
+size_t EntriesBytes(const TakeEntriesEdit::PlacedEntries& entries)
+{
+    constexpr size_t kSample = 64;
+    const size_t count = entries.size();
+    size_t bytes = 0;
+    if (count <= kSample) {
+        for (const auto& [position, entry] : entries)
+            bytes += EntryBytes(*entry);
+        return bytes;
+    }
+    for (size_t i = 0; i < kSample; ++i)
+        bytes += EntryBytes(*entries[i * count / kSample].second);
+    return bytes * count / kSample;
+}
+
 }  // namespace
 
 EntryPlacementEdit::EntryPlacementEdit(Section& section, Entry& entry)
@@ -166,10 +183,9 @@ TakeEntriesEdit::TakeEntriesEdit(Section& section, PlacedEntries taken, uint32_t
       m_lineNotes(lineNotes)
 {
     m_entries.reserve(m_owned.size());
-    for (const auto& [position, entry] : m_owned) {
+    for (const auto& [position, entry] : m_owned)
         m_entries.push_back(entry.get());
-        m_entryBytes += EntryBytes(*entry);
-    }
+    m_entryBytes = EntriesBytes(m_owned);
 }
 
 TakeEntriesEdit::~TakeEntriesEdit()

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <iterator>
 #include <tuple>
+#include <unordered_set>
 
 namespace {
 
@@ -298,6 +299,15 @@ void RestoreItemStates(std::span<const std::pair<EDSItem*, const ItemState*>> st
             if (!isRestored(holder))
                 places.emplace_back(holder, position, static_cast<Entry*>(item));
     }
+    // Mostly each of them is back at its place already: only the lists where one is not are
+    // put in order.
+    std::unordered_set<const Entry*> misplaced;
+    for (const auto& [holder, position, entry] : places)
+        if (position >= holder->m_links.size() || holder->m_links[position] != entry)
+            misplaced.insert(holder);
+    if (misplaced.empty())
+        return;
+    std::erase_if(places, [&misplaced](const auto& place) { return !misplaced.count(std::get<0>(place)); });
     std::sort(places.begin(), places.end());
     for (size_t first = 0; first < places.size();) {
         Entry* holder = std::get<0>(places[first]);
