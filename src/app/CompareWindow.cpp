@@ -452,6 +452,8 @@ bool CompareWindow::GoTo(const QTreeWidgetItem* row)
     // (an EnumN's value) is shown by its holder's form, a field shown in a box per value by the
     // first box, and the control of the field has the keyboard in every form.
     FieldAddress place{section, keyword, 0, {}};
+    if (const Difference* d = DifferenceOf(row))
+        place.occurrence = d->place.occurrence;
     if (const Difference* d = DifferenceOf(row); d && !d->comment) {
         place.field = d->place.field;
         place.name = field;

@@ -173,7 +173,10 @@ std::string NameOfPlace(const CTARNODoc& doc, const FieldAddress& wanted)
 FieldPlace FormPlaceOfPlace(const CTARNODoc& doc, const CGenericForm& form, const FieldAddress& place)
 {
     const std::string name = NameOfPlace(doc, place);
-    return name.empty() ? FieldPlace() : form.PlaceOfEntryField(EntryFields::ShownPlace(doc, place).keyword, name);
+    if (name.empty())
+        return {};
+    const FieldAddress shown = EntryFields::ShownPlace(doc, place);
+    return form.PlaceOfEntryField(shown.keyword, shown.occurrence, name);
 }
 
 }  // namespace

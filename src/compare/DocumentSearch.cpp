@@ -139,6 +139,9 @@ public:
     {
         for (const EDSRows::SectionRow& section : m_rows.Sections()) {
             m_section = std::string(WrittenSectionName(m_rows, section));
+            m_repeats = EqualsNoCase(m_section, "Variant_IO_Info");
+            m_seen.clear();
+            m_occurrence = 0;
             Comment(m_rows.Text(section.before), false, {}, 0);
             if (Looks(kSearchNames) && !m_section.empty())
                 Add(m_section, HitPart::SectionName, {m_section, {}, 0, {}});
@@ -146,6 +149,7 @@ public:
             ForEachEntry(m_rows, section, [this](const WrittenEntry& entry) { Entry(entry); });
         }
         m_section.clear();
+        m_occurrence = 0;
         const std::string end = m_rows.EndComment();
         Comment(end, false, {}, 0);
     }
@@ -157,10 +161,11 @@ private:
     {
         const std::string_view keyword = entry.keyword;
         m_form.reset();
+        m_occurrence = m_repeats ? Occurrence(keyword) : 0;
         const auto& comments = m_rows.CommentsOf(entry.row);
         Comment(m_rows.Text(comments.before), false, keyword, 0);
         if (Looks(kSearchNames) && !keyword.empty())
-            Add(keyword, HitPart::Keyword, {m_section, std::string(keyword), 0, {}});
+            Add(keyword, HitPart::Keyword, {m_section, std::string(keyword), 0, {}, m_occurrence});
         Comment(m_rows.Text(comments.after), true, keyword, 0);
         const auto fields = entry.fields;
         const bool only = fields.size() == 1;
@@ -182,7 +187,17 @@ private:
             m_form = m_written.doc ? EntryFields::FormOf(*m_written.doc, m_section, keyword) : std::string_view();
         std::string name = EntryFields::FieldName(*m_form, keyword, index);
         std::string label = name.empty() && !only ? fmt::format("field {}", index) : std::move(name);
-        return {m_section, std::string(keyword), index, std::move(label)};
+        return {m_section, std::string(keyword), index, std::move(label), m_occurrence};
+    }
+
+    // Which of the section's entries with keyword the entry is, from 0.
+    int Occurrence(std::string_view keyword)
+    {
+        for (auto& [seen, count] : m_seen)
+            if (EqualsNoCase(seen, keyword))
+                return ++count;
+        m_seen.emplace_back(keyword, 0);
+        return 0;
     }
 
     void Comment(std::string_view text, bool after, std::string_view keyword, int index, bool only = false)
@@ -192,7 +207,7 @@ private:
         text = CommentText(text);
         m_matcher.Each(text, [&](size_t start, size_t length) {
             FieldAddress place = index > 0 ? Address(keyword, index, only)
-                                           : FieldAddress{m_section, std::string(keyword), 0, {}};
+                                           : FieldAddress{m_section, std::string(keyword), 0, {}, m_occurrence};
             Push(text, HitPart::Comment, std::move(place), start, length).commentAfter = after;
         });
     }
@@ -221,6 +236,11 @@ private:
     std::string m_section;
     // The form of the entry walked, looked up at its first hit.
     std::optional<std::string_view> m_form;
+    // In a section that writes a keyword more than once ([Variant_IO_Info], a set of lines per
+    // selection block): the keywords met and how often before, and which of them the entry walked is.
+    bool m_repeats = false;
+    std::vector<std::pair<std::string_view, int>> m_seen;
+    int m_occurrence = 0;
 };
 
 // One line of text: line breaks and tabs as blanks.

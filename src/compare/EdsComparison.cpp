@@ -264,6 +264,9 @@ struct EntryInfo {
     std::string_view keyword;
     size_t match = kNone;
     bool renumbered = false;
+    // Which of the section's entries with keyword it is, where the section writes keywords more
+    // than once (the lines of each selection block of [Variant_IO_Info]); 0 elsewhere.
+    int occurrence = 0;
 };
 
 struct SectionPair {
@@ -278,6 +281,11 @@ std::vector<EntryInfo> EntriesOf(const EDSRows& rows, const EDSRows::SectionRow&
     std::vector<EntryInfo> entries;
     entries.reserve(section.entryCount);
     ForEachEntry(rows, section, [&](const WrittenEntry& entry) { entries.push_back({&entry.row, entry.keyword}); });
+    if (EqualsNoCase(WrittenSectionName(rows, section), "Variant_IO_Info"))
+        for (size_t i = 0; i < entries.size(); ++i)
+            for (size_t k = 0; k < i; ++k)
+                if (EqualsNoCase(entries[k].keyword, entries[i].keyword))
+                    ++entries[i].occurrence;
     return entries;
 }
 
@@ -600,22 +608,27 @@ public:
         Comment(m_section, {}, 0, oldRows.Text(pair.oldSection->after), newRows.Text(pair.newSection->after));
         for (const EntryInfo& old : pair.oldEntries) {
             if (old.match == kNone) {
-                Difference& d = Add(DifferenceKind::Removed, {m_section, std::string(old.keyword), 0, {}});
+                Difference& d =
+                    Add(DifferenceKind::Removed, {m_section, std::string(old.keyword), 0, {}, old.occurrence});
                 d.oldText = JoinFields(oldRows, *old.row);
                 continue;
             }
             const EntryInfo& now = pair.newEntries[old.match];
             if (old.renumbered) {
-                Difference& d = Add(DifferenceKind::Renumbered, {m_section, std::string(old.keyword), 0, {}});
+                Difference& d =
+                    Add(DifferenceKind::Renumbered, {m_section, std::string(old.keyword), 0, {}, old.occurrence});
                 d.newKeyword = std::string(now.keyword);
                 d.oldText = std::string(old.keyword);
                 d.newText = std::string(now.keyword);
             }
+            m_occurrence = now.occurrence;
             Entry(old, now);
+            m_occurrence = 0;
         }
         for (const EntryInfo& now : pair.newEntries)
             if (now.match == kNone) {
-                Difference& d = Add(DifferenceKind::Added, {m_section, std::string(now.keyword), 0, {}});
+                Difference& d =
+                    Add(DifferenceKind::Added, {m_section, std::string(now.keyword), 0, {}, now.occurrence});
                 d.newText = JoinFields(newRows, *now.row);
             }
     }
@@ -658,7 +671,8 @@ private:
             std::string mapped;
             std::pair<std::string, std::string> reused;
             if (!SameValue(x, y, i < a.size() && i < b.size(), KindOfField(m_section, keyword), mapped, reused)) {
-                Difference& d = Add(DifferenceKind::Changed, {m_section, keyword, index, label(index, only)});
+                Difference& d =
+                    Add(DifferenceKind::Changed, {m_section, keyword, index, label(index, only), m_occurrence});
                 d.oldText = std::string(x);
                 d.newText = std::string(y);
                 if (!reused.first.empty())
@@ -718,7 +732,7 @@ private:
         if (!m_options.comments || oldText == newText || CommentKey(oldText) == CommentKey(newText))
             return;
         Difference& d =
-            Add(DifferenceKind::Changed, {std::string(section), std::string(keyword), field, label()});
+            Add(DifferenceKind::Changed, {std::string(section), std::string(keyword), field, label(), m_occurrence});
         d.comment = true;
         d.oldText = WithoutEndingBreaks(oldText);
         d.newText = WithoutEndingBreaks(newText);
@@ -738,6 +752,8 @@ private:
     const CompareOptions& m_options;
     std::vector<Difference>& m_out;
     std::string m_section;
+    // The occurrence of the keyword of the entry reported (EntryInfo::occurrence).
+    int m_occurrence = 0;
 };
 
 // A Safety EDS's CRC covers every line of the file but its own: a changed CRC names the entries

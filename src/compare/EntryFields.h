@@ -29,6 +29,9 @@ struct FieldAddress {
     std::string keyword;  // empty: the section itself
     int field = 0;        // from 1; 0: the whole entry (or section)
     std::string name;     // as the form labels the field; empty where it has none
+    // Which of the section's entries with keyword it is, from 0, where a section writes a keyword
+    // more than once (the lines of each selection block of [Variant_IO_Info]); 0 elsewhere.
+    int occurrence = 0;
 };
 
 namespace EntryFields {

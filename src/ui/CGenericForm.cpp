@@ -1154,7 +1154,7 @@ int CompareListItemData(int a, int b)
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-FieldPlace CGenericForm::PlaceOfEntryField(std::string_view, std::string_view name) const
+FieldPlace CGenericForm::PlaceOfEntryField(std::string_view, int, std::string_view name) const
 {
     return PlaceOfField(name);
 }

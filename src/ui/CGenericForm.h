@@ -209,8 +209,10 @@ public:
     // The same for a field of the entry with keyword, where the form shows several entries that
     // name their fields alike (the RackN rows of [Modular], the Service_DescriptionN rows of an
     // object class, the two LPackets/NUT lists of [Capacity]): the form answers for the entry's
-    // row. Any other form answers PlaceOfField(name).
-    virtual FieldPlace PlaceOfEntryField(std::string_view keyword, std::string_view name) const;
+    // row. occurrence tells which of the entries the section writes with keyword it is (from 0),
+    // where keywords repeat (the lines of each selection block of [Variant_IO_Info]). Any other
+    // form answers PlaceOfField(name).
+    virtual FieldPlace PlaceOfEntryField(std::string_view keyword, int occurrence, std::string_view name) const;
     // The control of PlaceOfField(name), or null; the form is left as it stands.
     QWidget* FieldControl(std::string_view name) const { return PlaceOfField(name).control; }
     // The Comment button of the row that control is a part of, or null.

@@ -306,7 +306,7 @@ TEST_F(CompareWindowTest, DoubleClickOnAFieldOfAnyFormFocusesItsControl)
                 EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
             }
             QWidget* control = c.control ? form->findChild<QWidget*>(QString::number(c.control))
-                                         : form->PlaceOfEntryField(c.keyword, c.row).control;
+                                         : form->PlaceOfEntryField(c.keyword, 0, c.row).control;
             ASSERT_TRUE(control);
             EXPECT_TRUE(focused == control || control->isAncestorOf(focused))
                 << FromUi(focused->objectName()) << " has the keyboard";

@@ -258,6 +258,23 @@ TEST_F(GoToPlaceTest, TranslatedEnumerationsAndConnectionLinesLeadToTheirRowsAnd
          {{"StrobeInfo", 1, "Selection2"}, {"PollInfo", 2, "Selection1"}, {"EndSelection2", 1, "Selection2"},
           {"Input1", 4, "Selection1"}, {"Default", 1, "Selection1"}});
     EXPECT_EQ(variant->GetFormClass(), "VariantIOInfoSecForm");
+    // A line that both blocks write: each hit of a Find All leads to the row of the block it
+    // stands in.
+    SearchOptions options;
+    options.text = "0x0001";
+    std::vector<std::string> reached;
+    for (const SearchHit& hit : SearchDocument(*variant->GetDocument(), options).hits) {
+        if (hit.place.section != "Variant_IO_Info" || hit.part != HitPart::Value)
+            continue;
+        SCOPED_TRACE(HitPlaceText(hit));
+        EXPECT_EQ(GoToPlace(*variant, hit.place, hit.Match()), GoToResult::Field);
+        QCoreApplication::processEvents();
+        reached.push_back(hit.place.keyword + " " + std::to_string(hit.place.occurrence) + ": " +
+                          rowWithTheKeyboard(*variant));
+    }
+    EXPECT_EQ(reached, (std::vector<std::string>{"Default 0: Selection1", "PollInfo 0: Selection1",
+                                                 "Input1 0: Selection1", "Default 1: Selection2",
+                                                 "PollInfo 1: Selection2"}));
 
     CChildFrame* io = Open(withLines("every-entry.eds", "behind Default field 1", "        CyclicInfoExa = 0x0008, 0, 0;\n"));
     ASSERT_TRUE(io);

@@ -378,3 +378,26 @@ TEST(EdsComparisonTest, CorpusFilesAgainstThemselvesAndOneChange)
 }
 
 }  // namespace
+
+TEST(EdsComparisonTest, ALineThatEachSelectionBlockWritesNamesItsBlock)
+{
+    const std::string base = ReadBytes(TARNO_TEST_DATA_DIR "/every-entry-variant.eds");
+    const auto withSecondBlock = [&](const std::string& bytes, const std::string& defaultMask) {
+        std::string text = bytes;
+        const size_t at = text.find('\n', text.find("behind EndSelection1 field 1")) + 1;
+        return text.insert(at, "        Selection2 = 2;\n        Default = " + defaultMask +
+                                   ";\n        PollInfo = 0x0001, 0, 0;\n        EndSelection2 = 2;\n");
+    };
+    std::string firstChanged = base;
+    const std::string firstDefault = "0x0001;   $ behind Default field 1";
+    ASSERT_NE(firstChanged.find(firstDefault), std::string::npos);
+    firstChanged.replace(firstChanged.find(firstDefault), 6, "0x0004");
+    OpenedEds oldEds(withSecondBlock(base, "0x0001"), "old.eds");
+    OpenedEds newEds(withSecondBlock(firstChanged, "0x0002"), "new.eds");
+    ASSERT_TRUE(oldEds.doc && newEds.doc);
+    std::vector<std::string> places;
+    for (const Difference& d : CompareDocuments(*oldEds.doc, *newEds.doc, {}))
+        places.push_back(d.place.keyword + " " + std::to_string(d.place.occurrence) + ": " + d.oldText + " -> " +
+                         d.newText);
+    EXPECT_EQ(places, (std::vector<std::string>{"Default 0: 0x0001 -> 0x0004", "Default 1: 0x0001 -> 0x0002"}));
+}

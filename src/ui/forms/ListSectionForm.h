@@ -196,8 +196,9 @@ protected:
     virtual std::vector<std::string> MoreTexts(const Entry& entry) const { return {}; }
     // The listed entry whose row shows the lines of keyword, where keyword is none of the
     // section's entries (a translation of an enumeration under its parameter's translation, a
-    // line of a selection block's body under the block); none by default.
-    virtual const Entry* RowHolderOf(std::string_view keyword) const { return nullptr; }
+    // line of a selection block's body under the block); none by default. occurrence: which of
+    // the section's lines with keyword it is, from 0, where the keyword repeats.
+    virtual const Entry* RowHolderOf(std::string_view keyword, int occurrence) const { return nullptr; }
     // The keyword column of an entry's row: its keyword by default.
     virtual std::string KeywordText(const Entry& entry) const { return entry.GetKeyword(); }
     // Add: the add-entry dialog of the section by default, then EntriesAdded.
@@ -221,13 +222,13 @@ protected:
 public:
     // A field of a listed entry that no control of the form shows leads to the entry's row; a
     // keyword that the list shows under another entry's row (RowHolderOf), to that row.
-    FieldPlace PlaceOfEntryField(std::string_view keyword, std::string_view name) const override
+    FieldPlace PlaceOfEntryField(std::string_view keyword, int occurrence, std::string_view name) const override
     {
-        if (FieldPlace place = Base::PlaceOfEntryField(keyword, name))
+        if (FieldPlace place = Base::PlaceOfEntryField(keyword, occurrence, name))
             return place;
         if (FieldPlace row = m_panel.PlaceOfEntryRow(keyword))
             return row;
-        const Entry* holder = RowHolderOf(keyword);
+        const Entry* holder = RowHolderOf(keyword, occurrence);
         return holder ? m_panel.PlaceOfRow(*holder) : FieldPlace();
     }
 

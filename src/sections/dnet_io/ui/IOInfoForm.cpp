@@ -78,11 +78,11 @@ void IOInfoForm::DropRow(int from, int to)
     m_entries->DropRow(from, to);
 }
 
-FieldPlace IOInfoForm::PlaceOfEntryField(std::string_view keyword, std::string_view name) const
+FieldPlace IOInfoForm::PlaceOfEntryField(std::string_view keyword, int occurrence, std::string_view name) const
 {
     if (FieldPlace line = m_entries->PlaceOfLine(keyword, name))
         return line;
-    return TypedForm::PlaceOfEntryField(keyword, name);
+    return TypedForm::PlaceOfEntryField(keyword, occurrence, name);
 }
 
 void IOInfoForm::LoadControls()

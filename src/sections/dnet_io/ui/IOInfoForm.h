@@ -28,7 +28,7 @@ public:
     void DropRow(int from, int to);
     // A field of a connection line (PollInfo, StrobeInfoExa, ...): its control in the line grid,
     // in the line's set.
-    FieldPlace PlaceOfEntryField(std::string_view keyword, std::string_view name) const override;
+    FieldPlace PlaceOfEntryField(std::string_view keyword, int occurrence, std::string_view name) const override;
 
 protected:
     void LoadControls() override;

@@ -58,7 +58,7 @@ bool VariantIOInfoSecForm::Lists(const Entry& entry) const
     return !entry.IsVendorSpecific() && dynamic_cast<const VariantIOInfoEntry*>(&entry);
 }
 
-const Entry* VariantIOInfoSecForm::RowHolderOf(std::string_view keyword) const
+const Entry* VariantIOInfoSecForm::RowHolderOf(std::string_view keyword, int occurrence) const
 {
     const VariantIOInfoSection* section = ShownItem();
     if (!section || keyword.empty())
@@ -79,10 +79,17 @@ const Entry* VariantIOInfoSecForm::RowHolderOf(std::string_view keyword) const
                     return IOInfoFormRules::LineOf(body, row, exa).m_wMask != 0;
         return false;
     };
+    // The blocks write their lines in the order of the section's entries.
+    const Entry* first = nullptr;
+    int met = 0;
     for (int i = 0; i < section->GetEntryListSize(); ++i)
-        if (const Entry* entry = section->GetEntry(i); writes(entry))
-            return entry;
-    return nullptr;
+        if (const Entry* entry = section->GetEntry(i); writes(entry)) {
+            if (met++ == occurrence)
+                return entry;
+            if (!first)
+                first = entry;
+        }
+    return first;
 }
 
 std::string VariantIOInfoSecForm::DataText(const Entry& entry) const

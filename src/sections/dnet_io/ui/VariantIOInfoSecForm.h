@@ -28,9 +28,9 @@ protected:
     bool Lists(const Entry& entry) const override;
     std::string DataText(const Entry& entry) const override;
     // A line of a block's body (its Default, a connection line, an Input or Output entry) and
-    // its EndSelectionN are shown by the block's row: the first block that writes the keyword
-    // (the place of a line names no block).
-    const Entry* RowHolderOf(std::string_view keyword) const override;
+    // its EndSelectionN are shown by the block's row: of the blocks that write the keyword, the
+    // one that writes the line of that occurrence (the first when there are fewer).
+    const Entry* RowHolderOf(std::string_view keyword, int occurrence) const override;
     void LoadControls() override;
     void StoreControls() override;
     void ForgetItem(EDSItem* item) override;

@@ -70,7 +70,7 @@ std::string InternationalizationSecForm::KeywordText(const Entry& entry) const
     return entry.m_nNumber == 0 ? entry.m_strKeywordStem : entry.GetKeyword();
 }
 
-const Entry* InternationalizationSecForm::RowHolderOf(std::string_view keyword) const
+const Entry* InternationalizationSecForm::RowHolderOf(std::string_view keyword, int) const
 {
     const InternationalizationSection* section = ShownItem();
     if (!section || keyword.empty())

@@ -27,7 +27,7 @@ protected:
     std::string KeywordText(const Entry& entry) const override;
     // An enumeration's translation (Enum1, ProxyEnum2) is listed under the row of its
     // parameter's translation (Param1, ProxyParam2).
-    const Entry* RowHolderOf(std::string_view keyword) const override;
+    const Entry* RowHolderOf(std::string_view keyword, int occurrence) const override;
     // The name of the item translated; for DescText, ProdTypeStr and ProdName their current text.
     std::string DataText(const Entry& entry) const override;
     void AddEntry() override;

@@ -361,7 +361,7 @@ void CapacityForm::LoadControls()
     }
 }
 
-FieldPlace CapacityForm::PlaceOfEntryField(std::string_view keyword, std::string_view name) const
+FieldPlace CapacityForm::PlaceOfEntryField(std::string_view keyword, int occurrence, std::string_view name) const
 {
     const LPacketsNutList* pairs = nullptr;
     size_t k = 0;
@@ -369,7 +369,7 @@ FieldPlace CapacityForm::PlaceOfEntryField(std::string_view keyword, std::string
         if (EqualsNoCase(keyword, CapacityEntry::KeywordName(kPairIds[k].keyword)))
             pairs = ListOf(k);
     if (!pairs)
-        return ListSectionForm::PlaceOfEntryField(keyword, name);
+        return ListSectionForm::PlaceOfEntryField(keyword, occurrence, name);
     --k;
     const int lpackets = ListPlace::Of(name, "LPackets");
     const int place = lpackets > 0 ? lpackets : ListPlace::Of(name, "NUT");

@@ -69,7 +69,7 @@ public:
 
     // "LPackets 2" and "NUT 2" of either list: the row of the list's second pair as the file
     // has it, wherever the NUT order shows it.
-    FieldPlace PlaceOfEntryField(std::string_view keyword, std::string_view name) const override;
+    FieldPlace PlaceOfEntryField(std::string_view keyword, int occurrence, std::string_view name) const override;
 
 protected:
     CapacityEntry* EditedOf(CapacitySection& section) override { return section.GetCapacityEntry(); }

@@ -405,11 +405,11 @@ void ModForm::FillRacks()
     EnableRackButtons();
 }
 
-FieldPlace ModForm::PlaceOfEntryField(std::string_view keyword, std::string_view name) const
+FieldPlace ModForm::PlaceOfEntryField(std::string_view keyword, int occurrence, std::string_view name) const
 {
     const int number = ListPlace::NumberOf(keyword, "Rack");
     if (number == 0)
-        return TypedForm::PlaceOfEntryField(keyword, name);
+        return TypedForm::PlaceOfEntryField(keyword, occurrence, name);
     // The columns of the list after the rack's own: its identity, its revision, its slots.
     static constexpr std::pair<std::string_view, int> kColumns[] = {
         {"Vendor ID", 1},      {"Product Type", 2},   {"Product Code", 3},

@@ -56,7 +56,7 @@ public:
     void OnEditRack();
 
     // A field of a RackN: its row of the Rack list, the field's column current.
-    FieldPlace PlaceOfEntryField(std::string_view keyword, std::string_view name) const override;
+    FieldPlace PlaceOfEntryField(std::string_view keyword, int occurrence, std::string_view name) const override;
 
 protected:
     ModEntry* EditedOf(ModSection& section) override { return section.GetModEntry(); }

@@ -48,11 +48,11 @@ public:
         return TypedForm<Shown, Edited>::PlaceOfField(name);
     }
     // A field of a Service_DescriptionN: its row of the service description list.
-    FieldPlace PlaceOfEntryField(std::string_view keyword, std::string_view name) const override
+    FieldPlace PlaceOfEntryField(std::string_view keyword, int occurrence, std::string_view name) const override
     {
         if (ListPlace::NumberOf(keyword, "Service_Description") > 0)
             return m_block.PlaceOfServiceDescription(keyword, name);
-        return TypedForm<Shown, Edited>::PlaceOfEntryField(keyword, name);
+        return TypedForm<Shown, Edited>::PlaceOfEntryField(keyword, occurrence, name);
     }
 
     using Row = FieldRow<Edited>;
