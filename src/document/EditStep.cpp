@@ -80,6 +80,18 @@ void EditStep::CheckUntouched()
     // An entry's state keeps both sides of each of its links: a link made or dropped with an
     // entry the step touched comes back with that entry's state, and is no change of its own.
     // The places where others hold an entry are the others' lists, checked with them.
+    auto sameApartFromLinks = [](ItemState& before, ItemState& now) {
+        auto* beforeEntry = dynamic_cast<EntryState*>(&before);
+        auto* nowEntry = dynamic_cast<EntryState*>(&now);
+        if (!beforeEntry || !nowEntry || !beforeEntry->links || !nowEntry->links)
+            return false;
+        std::optional<EntryLinkState> links = std::move(beforeEntry->links);
+        beforeEntry->links.reset();
+        nowEntry->links.reset();
+        const bool same = before.Equals(now);
+        beforeEntry->links = std::move(links);
+        return same;
+    };
     auto sameApartFromTouchedLinks = [&](ItemState& before, ItemState& now) {
         auto* beforeEntry = dynamic_cast<EntryState*>(&before);
         auto* nowEntry = dynamic_cast<EntryState*>(&now);
@@ -88,13 +100,20 @@ void EditStep::CheckUntouched()
         for (Entry* entry : DifferentLinks(beforeEntry->links->links, nowEntry->links->links))
             if (!m_touchedIndex.count(entry))
                 return false;
-        std::optional<EntryLinkState> links = std::move(beforeEntry->links);
-        beforeEntry->links.reset();
-        nowEntry->links.reset();
-        const bool same = before.Equals(now);
-        beforeEntry->links = std::move(links);
-        return same;
+        return sameApartFromLinks(before, now);
     };
+    // An entry of which the step kept the links alone keeps its values, in the document or
+    // taken out of it.
+    for (const Touched& touched : m_touched) {
+        if (!touched.linksAlone)
+            continue;
+        auto kept = m_checkStates.find(touched.item);
+        if (kept == m_checkStates.end())
+            continue;
+        const std::unique_ptr<ItemState> now = touched.item->SaveState();
+        if (!sameApartFromLinks(*kept->second, *now))
+            report(*this, touched.item);
+    }
     // Only the items still in the document: one taken by the step is touched by it.
     for (const auto& section : m_doc.m_sections) {
         if (!section)
@@ -158,10 +177,19 @@ void EditStep::Close()
         m_doc.SetOpenStep(m_pOuter);
 }
 
-void EditStep::Record(EDSItem& item, std::unique_ptr<ItemState> before)
+void EditStep::Record(EDSItem& item, std::unique_ptr<ItemState> before, bool linksAlone)
 {
     m_touchedIndex.emplace(&item, m_touched.size());
-    m_touched.push_back({&item, std::move(before)});
+    m_touched.push_back({&item, std::move(before), linksAlone});
+}
+
+void EditStep::KeepValuesToo(Touched& touched, std::unique_ptr<ItemState> full)
+{
+    auto* links = static_cast<EntryLinksState*>(touched.before.get());
+    if (auto* entryState = dynamic_cast<EntryState*>(full.get()))
+        entryState->links = std::move(links->links);
+    touched.before = std::move(full);
+    touched.linksAlone = false;
 }
 
 void EditStep::AddEdit(std::unique_ptr<DocumentEdit> edit)
@@ -172,9 +200,27 @@ void EditStep::AddEdit(std::unique_ptr<DocumentEdit> edit)
 
 void EditStep::Touch(EDSItem& item)
 {
-    if (!m_bOpen || m_touchedIndex.count(&item))
+    if (!m_bOpen)
         return;
-    Record(item, item.SaveState());
+    auto found = m_touchedIndex.find(&item);
+    if (found == m_touchedIndex.end())
+        Record(item, item.SaveState());
+    else if (Touched& touched = m_touched[found->second]; touched.linksAlone)
+        KeepValuesToo(touched, item.SaveState());
+}
+
+void EditStep::TouchLinks(Entry& entry)
+{
+    if (m_bOpen && !m_touchedIndex.count(&entry))
+        Record(entry, entry.SaveLinksState(), true);
+}
+
+void EditStep::TouchLinked(Entry& entry)
+{
+    if (entry.RemoveLinkChangesValues())
+        Touch(entry);
+    else
+        TouchLinks(entry);
 }
 
 void EditStep::TouchDocument()
@@ -220,9 +266,10 @@ void EditStep::TakeEntry(Section& section, Entry& entry)
     if (position < 0)
         return;
     Touch(section);
-    Touch(entry);
+    // The entry leaves as it is; its links go.
+    TouchLinks(entry);
     for (Entry* linked : entry.LinkedEntries())
-        Touch(*linked);
+        TouchLinked(*linked);
     // What the section (or another item, through NoteChanging) keeps of the entry follows.
     section.EntryLeaving(entry);
     entry.Unlink();
@@ -246,10 +293,14 @@ void EditStep::TakeEntries(Section& section, const std::vector<Entry*>& entries)
     if (leaving.empty())
         return;
     Touch(section);
+    // Every state is kept before the first link goes: the places where others hold the entries
+    // are then those of one moment, and come back together.
     for (Entry* entry : leaving) {
-        Touch(*entry);
+        TouchLinks(*entry);
         for (Entry* linked : entry->LinkedEntries())
-            Touch(*linked);
+            TouchLinked(*linked);
+    }
+    for (Entry* entry : leaving) {
         section.EntryLeaving(*entry);
         entry->Unlink();
         section.UncountEntry(*entry);
@@ -300,7 +351,7 @@ void EditStep::TakeSection(Section& section)
         for (Entry* entry : linked)
             for (Entry* other : entry->LinkedEntries())
                 if (!inside.count(other)) {
-                    Touch(*other);
+                    TouchLinked(*other);
                     cuts.emplace_back(entry, other);
                 }
         for (auto [entry, other] : cuts)
@@ -321,9 +372,13 @@ void EditStep::Add(std::unique_ptr<DocumentEdit> edit)
 
 void EditStep::MergeInto(EditStep& outer)
 {
-    for (Touched& touched : m_touched)
-        if (!outer.m_touchedIndex.count(touched.item))
-            outer.Record(*touched.item, std::move(touched.before));
+    for (Touched& touched : m_touched) {
+        auto found = outer.m_touchedIndex.find(touched.item);
+        if (found == outer.m_touchedIndex.end())
+            outer.Record(*touched.item, std::move(touched.before), touched.linksAlone);
+        else if (Touched& kept = outer.m_touched[found->second]; kept.linksAlone && touched.before && !touched.linksAlone)
+            KeepValuesToo(kept, std::move(touched.before));
+    }
     if (m_docBefore && !outer.m_docBefore)
         outer.m_docBefore = std::move(m_docBefore);
     for (auto& [section, order] : m_orders)
@@ -362,7 +417,9 @@ bool EditStep::Commit()
     std::vector<ItemStateEdit::ItemChange> changes;
     changes.reserve(m_touched.size());
     for (Touched& touched : m_touched)
-        changes.push_back({touched.item, std::move(touched.before), touched.item->SaveState()});
+        changes.push_back({touched.item, std::move(touched.before),
+                           touched.linksAlone ? static_cast<Entry*>(touched.item)->SaveLinksState()
+                                              : touched.item->SaveState()});
     auto states = std::make_unique<ItemStateEdit>(std::move(changes));
     EDSItem* firstChanged = nullptr;
     if (states->Prune()) {

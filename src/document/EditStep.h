@@ -79,6 +79,10 @@ public:
 
     // item is about to change: its state now is kept (once per step).
     void Touch(EDSItem& item);
+    // The links of entry are about to change, and nothing else of it: only its links are kept
+    // (an entry linked with one that leaves the document). A later Touch of it keeps its values
+    // too, with the links of now.
+    void TouchLinks(Entry& entry);
     // The document-wide values are about to change (see DocumentState).
     void TouchDocument();
     // The order of section's entry list is about to change (moves, sorts, renumbering that
@@ -145,9 +149,17 @@ private:
         EDSItem* item = nullptr;
         // Null for an item added in this step.
         std::unique_ptr<ItemState> before;
+        // before holds the entry's links alone (TouchLinks).
+        bool linksAlone = false;
     };
 
-    void Record(EDSItem& item, std::unique_ptr<ItemState> before);
+    void Record(EDSItem& item, std::unique_ptr<ItemState> before, bool linksAlone = false);
+    // entry, linked with one that loses its links: its links alone where that leaves its values
+    // as they are (see Entry::RemoveLinkChangesValues), else its whole state.
+    void TouchLinked(Entry& entry);
+    // touched, kept with its links alone, keeps its values too: full, a state of its item saved
+    // since, takes the links of the earlier one.
+    static void KeepValuesToo(Touched& touched, std::unique_ptr<ItemState> full);
     void AddEdit(std::unique_ptr<DocumentEdit> edit);
     // Leaves the document's open steps.
     void Close();

@@ -4,6 +4,7 @@
 #include "document/DocumentChange.h"
 #include "model/Entry.h"
 
+#include <typeinfo>
 #include <utility>
 
 ItemStateEdit::ItemStateEdit(EDSItem& item, std::unique_ptr<ItemState> before, std::unique_ptr<ItemState> after)
@@ -77,8 +78,11 @@ bool ItemStateEdit::MergeWith(DocumentEdit& next)
         return false;
     ItemChange& mine = m_changes.front();
     ItemChange& theirs = later->m_changes.front();
-    // A state that left its links out must end a change that left them out too.
+    // A state that left its links out must end a change that left them out too, and one that
+    // kept the links alone a change of the links alone.
     if (mine.item != theirs.item || !mine.before || !theirs.after || mine.before->Partial() != theirs.after->Partial())
+        return false;
+    if (const ItemState &first = *mine.before, &last = *theirs.after; typeid(first) != typeid(last))
         return false;
     mine.after = std::move(theirs.after);
     later->m_changes.clear();

@@ -220,6 +220,13 @@ void Entry::RestoreEntryPart(const EntryState& state)
         RestoreLinks(*state.links);
 }
 
+std::unique_ptr<ItemState> Entry::SaveLinksState() const
+{
+    auto state = std::make_unique<EntryLinksState>(typeid(*this));
+    SaveLinks(state->links);
+    return state;
+}
+
 void Entry::SaveLinks(EntryLinkState& state) const
 {
     state.links.assign(m_links.begin(), m_links.end());
@@ -270,19 +277,23 @@ void Entry::RestoreLinks(const EntryLinkState& state)
 
 void RestoreItemStates(std::span<const std::pair<EDSItem*, const ItemState*>> states)
 {
-    for (const auto& [item, state] : states)
-        if (item && state)
+    for (const auto& [item, state] : states) {
+        if (!item || !state)
+            continue;
+        if (typeid(*state) == typeid(EntryLinksState))
+            static_cast<Entry*>(item)->RestoreLinks(*state->Links());
+        else
             item->RestoreState(*state);
+    }
     // Each entry came back at its places in the lists of others. Where two of them stand in the
     // list of an entry that did not come back itself, the one put back first may have taken its
     // place while the other was still missing: that list gets its order anew, every entry
     // coming back at its place in rising order.
+    auto linksOf = [](const ItemState* state) { return state ? state->Links() : nullptr; };
     std::vector<Entry*> restored;
-    for (const auto& [item, state] : states) {
-        const auto* entryState = dynamic_cast<const EntryState*>(state);
-        if (entryState && entryState->links)
+    for (const auto& [item, state] : states)
+        if (linksOf(state))
             restored.push_back(static_cast<Entry*>(item));
-    }
     if (restored.size() < 2)
         return;
     std::sort(restored.begin(), restored.end());
@@ -292,10 +303,10 @@ void RestoreItemStates(std::span<const std::pair<EDSItem*, const ItemState*>> st
     // (holder, place, entry) for the holders that did not come back.
     std::vector<std::tuple<Entry*, uint32_t, Entry*>> places;
     for (const auto& [item, state] : states) {
-        const auto* entryState = dynamic_cast<const EntryState*>(state);
-        if (!entryState || !entryState->links)
+        const EntryLinkState* links = linksOf(state);
+        if (!links)
             continue;
-        for (const auto& [holder, position] : entryState->links->heldBy)
+        for (const auto& [holder, position] : links->heldBy)
             if (!isRestored(holder))
                 places.emplace_back(holder, position, static_cast<Entry*>(item));
     }
@@ -458,6 +469,12 @@ bool EntryState::Equals(const ItemState& other) const
            serviceDescriptionMark == same->serviceDescriptionMark &&
            serviceDescriptionIndex == same->serviceDescriptionIndex && renumbered == same->renumbered &&
            links == same->links;
+}
+
+bool EntryLinksState::Equals(const ItemState& other) const
+{
+    const auto* same = dynamic_cast<const EntryLinksState*>(&other);
+    return same && other.SavedFor() == SavedFor() && links == same->links;
 }
 
 void EntryState::DropCommon(ItemState& after)

@@ -31,6 +31,8 @@ public:
     void RestoreState(const ItemState& state) override;
     void SaveEntryPart(EntryState& state) const;
     void RestoreEntryPart(const EntryState& state);
+    // The entry's links alone (see EntryLinksState); RestoreItemStates puts them back.
+    std::unique_ptr<ItemState> SaveLinksState() const;
     // Lets go of every link on both sides, as the entry's end does: the entries that refer to it
     // drop their references to it (their RemoveLink with -1), and those it refers to forget it.
     // The entry can then leave its document without being destroyed.
@@ -63,6 +65,9 @@ public:
     // Removes at most count occurrences of entry from the link list, front to back; -1 all.
     // Entry classes that hold references clear their own references to entry first.
     virtual void RemoveLink(Entry* entry, int count);
+    // Whether RemoveLink changes more than the link lists: a class that names the entries it
+    // links to among its values, and empties those when the link goes, answers true.
+    virtual bool RemoveLinkChangesValues() const { return false; }
     // Entry Properties gives target, an entry this one names (by a link or by its keyword kept
     // as text), the kind, stem and number of renamed. Before target changes, every value of this
     // entry that names target by its keyword takes renamed's keyword in its place, the rest of

@@ -39,6 +39,7 @@ public:
     // Links that the change left as they were are dropped from both ends.
     void DropCommon(ItemState& after) override;
     bool Partial() const override { return !links; }
+    const EntryLinkState* Links() const override { return links ? &*links : nullptr; }
 
     int instance = 0;
     uint32_t line = 0;
@@ -53,4 +54,18 @@ public:
     // Null once dropped as the same at both ends of a change: putting the state back then leaves
     // the links as they are.
     std::optional<EntryLinkState> links;
+};
+
+// The links of an entry alone, kept for an act that changes nothing else of it (an entry that
+// loses its link to one that leaves the document, see EditStep::TouchLinks): putting it back
+// relinks the entry as it was and leaves its values as they are.
+class EntryLinksState final : public ItemState {
+public:
+    using ItemState::ItemState;
+
+    size_t Bytes() const override { return sizeof(EntryLinksState) + links.Bytes(); }
+    bool Equals(const ItemState& other) const override;
+    const EntryLinkState* Links() const override { return &links; }
+
+    EntryLinkState links;
 };

@@ -15,6 +15,7 @@
 #include <utility>
 
 class EDSItem;
+struct EntryLinkState;
 
 class ItemState {
 public:
@@ -34,6 +35,8 @@ public:
     virtual void DropCommon(ItemState& after) {}
     // Whether DropCommon dropped a part: putting the state back then leaves that part as it is.
     virtual bool Partial() const { return false; }
+    // The links an entry's state puts back (see EntryLinkState); null where it puts back none.
+    virtual const EntryLinkState* Links() const { return nullptr; }
 
     // The class whose SaveState made this state: a class that does not save its own state
     // answers that of the class it derives from, which a test of every class catches.

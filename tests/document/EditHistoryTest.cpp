@@ -10,12 +10,14 @@
 #include "model/ItemChanges.h"
 #include "model/ItemKind.h"
 #include "sections/misc/GroupEditing.h"
+#include "sections/intl/InternationalizationEntry.h"
 #include "sections/misc/GroupEntry.h"
 #include "sections/params/ParamEntry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -332,6 +334,115 @@ TEST(EditHistoryTest, ASectionTakenAndPutBackKeepsItsEntriesAndTheLinksIntoIt)
     EXPECT_EQ(eds.Written(), after);
 }
 
+TEST(EditHistoryTest, ParametersTakenKeepTheLinksOfTheirTranslationsAndTheValuesOfTheirReferrers)
+{
+    // The translations of the parameters lose only their links with [Params]; the groups lose
+    // their members too. A translation changed later in the step (or in an outer step) keeps its
+    // links as they were before the step; two members of a group taken at once come back at
+    // their places. Undo and redo give the same bytes and the same links,
+    // and the check of the tests finds no item changed behind the step's back.
+    const std::string text = "{1, {\"eng\", 0xD0, 4, \"x\"}}";
+    const std::string eds = kEds + "[Internationalization]\n"
+                                   "        Param1 = " + text + ";\n"
+                                   "        Param3 = " + text + ";\n";
+    auto comment = [](Section& intl) {
+        EDSItem& translation = *intl.GetEntry(0);
+        intl.GetDocument().NoteChanging(translation);
+        dynamic_cast<InternationalizationEntry&>(translation).m_KeywordCommentBehind = "$ kept";
+    };
+    struct Case {
+        const char* name;
+        bool commented;
+        std::function<void(CTARNODoc&, Section& params, Section& intl)> act;
+    };
+    const Case cases[] = {
+        {"section", false, [](CTARNODoc& doc, Section& params, Section&) {
+             EditStep step(doc, "Delete Section [Params]");
+             step.TakeSection(params);
+             step.Commit();
+         }},
+        {"two entries", false, [](CTARNODoc& doc, Section& params, Section&) {
+             EditStep step(doc, "Delete Entries");
+             step.TakeEntries(params, {params.GetEntry(0), params.GetEntry(2)});
+             step.Commit();
+         }},
+        {"section, then a translation changed", true, [&comment](CTARNODoc& doc, Section& params, Section& intl) {
+             EditStep step(doc, "Delete Section [Params]");
+             step.TakeSection(params);
+             comment(intl);
+             step.Commit();
+         }},
+        {"section in an inner step, then a translation changed", true,
+         [&comment](CTARNODoc& doc, Section& params, Section& intl) {
+             EditStep step(doc, "Delete Section [Params]");
+             {
+                 EditStep inner(doc, "Delete Section [Params]");
+                 inner.TakeSection(params);
+                 inner.Commit();
+             }
+             comment(intl);
+             step.Commit();
+         }},
+        {"an entry, then the translation changed in an inner step", true,
+         [&comment](CTARNODoc& doc, Section& params, Section& intl) {
+             EditStep step(doc, "Delete Entry");
+             step.TakeEntry(params, *params.GetEntry(0));
+             {
+                 EditStep inner(doc, "Comment");
+                 comment(intl);
+                 inner.Commit();
+             }
+             step.Commit();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedEds opened(eds);
+        ASSERT_NE(opened.doc, nullptr);
+        Section* params = opened.Get(kSectionKindParams);
+        Section* intl = opened.Get(kSectionKindInternationalization);
+        ASSERT_TRUE(params && intl);
+        Entry* param1 = params->GetEntry(0);
+        Entry* param3 = params->GetEntry(2);
+        auto referrers = [&] {
+            return std::vector<Strings>{Keywords(opened.doc->Referrers(*param1)),
+                                        Keywords(opened.doc->Referrers(*param3))};
+        };
+        auto links = [&] {
+            return std::vector<Strings>{Links(*intl->GetEntry(0)), Links(*intl->GetEntry(1)),
+                                        Links(*opened.Get(kSectionKindGroups)->GetEntry(0))};
+        };
+        const std::string before = opened.Written();
+        const std::vector<Strings> referrersBefore = referrers();
+        const std::vector<Strings> linksBefore = links();
+        EXPECT_EQ(linksBefore, (std::vector<Strings>{{"Param1"}, {"Param3"}, {"Param1", "Param2", "Param3"}}));
+
+        Strings named;
+        EditStep::SetUntouchedCheck([&named](const EditStep&, const EDSItem* item) {
+            const auto* entry = dynamic_cast<const Entry*>(item);
+            named.push_back(entry ? entry->GetKeyword() : std::string("?"));
+        });
+        c.act(*opened.doc, *params, *intl);
+        EditStep::SetUntouchedCheck(nullptr);
+        EXPECT_EQ(named, Strings{});
+        ASSERT_EQ(opened.doc->History().Count(), 1u);
+        const std::string after = opened.Written();
+        const std::vector<Strings> linksAfter = links();
+        EXPECT_EQ(linksAfter[0], Strings{});
+        EXPECT_EQ(after.find("kept") != std::string::npos, c.commented);
+
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(opened.doc->History().Undo());
+            EXPECT_EQ(opened.Written(), before);
+            EXPECT_EQ(referrers(), referrersBefore);
+            EXPECT_EQ(links(), linksBefore);
+            ASSERT_TRUE(opened.doc->History().Redo());
+            EXPECT_EQ(opened.Written(), after);
+            EXPECT_EQ(links(), linksAfter);
+        }
+    }
+}
+
 TEST(EditHistoryTest, StepsNestAndCancelPutsBackOnlyWhatItRecorded)
 {
     Document eds;
@@ -459,6 +570,35 @@ TEST(EditHistoryTest, KeystrokesIntoOneFieldMergeIntoOneStep)
     EXPECT_EQ(eds.Written(), before);
     ASSERT_TRUE(eds.History().Redo());
     EXPECT_EQ(eds.Param(1).GetName(), "One!");
+}
+
+TEST(EditHistoryTest, AStepThatKeptLinksAloneMergesWithNoStepThatChangedValues)
+{
+    // Undoing the merged step would give the links back and leave the later value.
+    OpenedEds opened(kEds + "[Internationalization]\n        Param1 = {1, {\"eng\", 0xD0, 4, \"x\"}};\n");
+    ASSERT_NE(opened.doc, nullptr);
+    auto& translation = dynamic_cast<InternationalizationEntry&>(*opened.Get(kSectionKindInternationalization)->GetEntry(0));
+    Entry& param1 = *opened.Get(kSectionKindParams)->GetEntry(0);
+    const std::string before = opened.Written();
+    {
+        EditStep step(*opened.doc, "Unlink");
+        step.SetMergeKey(7);
+        step.TouchLinks(translation);
+        translation.UnlinkFrom(param1);
+        ASSERT_TRUE(step.Commit());
+    }
+    {
+        EditStep step(*opened.doc, "Comment");
+        step.SetMergeKey(7);
+        step.Touch(translation);
+        translation.m_KeywordCommentBehind = "$ kept";
+        ASSERT_TRUE(step.Commit());
+    }
+    EXPECT_EQ(opened.doc->History().Count(), 2u);
+    while (opened.doc->History().CanUndo())
+        ASSERT_TRUE(opened.doc->History().Undo());
+    EXPECT_EQ(opened.Written(), before);
+    EXPECT_EQ(Links(translation), Strings{"Param1"});
 }
 
 // The state id names a state the history comes back to (whoever keeps what a state gave, the

@@ -91,6 +91,7 @@ public:
     // With count -1 (entry goes away): every member naming entry keeps its size and gets an
     // empty reference. Then the link list.
     void RemoveLink(Entry* entry, int count) override;
+    bool RemoveLinkChangesValues() const override { return true; }
     // Every member linked to target takes renamed's keyword as its reference.
     void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) override;
 

@@ -146,6 +146,7 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // A referenced entry goes: every slot that named it is emptied, text and reference.
     void RemoveLink(Entry* entry, int count) override;
+    bool RemoveLinkChangesValues() const override { return true; }
     // Every slot linked to target takes renamed's keyword as its text.
     void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) override;
     bool IsDefaultSafetyConnection() const { return m_bDefaultSafety != 0; }

@@ -112,6 +112,7 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // A status assembly that is entry becomes none; then the link list.
     void RemoveLink(Entry* entry, int count) override;
+    bool RemoveLinkChangesValues() const override { return true; }
 
     // The name of a keyword as written.
     static const char* KeywordName(DeviceKeyword keyword);

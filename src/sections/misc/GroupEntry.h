@@ -47,6 +47,7 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // The link list without entry; the member count follows.
     void RemoveLink(Entry* entry, int count) override;
+    bool RemoveLinkChangesValues() const override { return true; }
 
     // The number of members: the links without a translation that stands last.
     int CountMembers() const;

@@ -94,6 +94,7 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // Clears the SlotDisplayRule when it is entry, then the link list.
     void RemoveLink(Entry* entry, int count) override;
+    bool RemoveLinkChangesValues() const override { return true; }
 
     static const char* KeywordName(ModKeyword keyword);
 

@@ -52,6 +52,7 @@ public:
     void Validate(CErrorLog* log, EDSDocument* doc) override;
     // The units parameter going away clears the reference.
     void RemoveLink(Entry* entry, int count) override;
+    bool RemoveLinkChangesValues() const override { return true; }
 
     static const char* KeywordName(CNetPLKeyword keyword);
 
