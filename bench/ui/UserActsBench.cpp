@@ -652,18 +652,9 @@ static void BM_ActFirstCompareWithDiskAfter100EditsAtOnce(benchmark::State& stat
 }
 BENCHMARK(BM_ActFirstCompareWithDiskAfter100EditsAtOnce)->Apply(FileArgs);
 
-// Compare With the file on disk after 100 edits: the comparison window shown.
-static void BM_ActCompareWithDiskAfter100Edits(benchmark::State& state)
+// Times Compare With the file on disk of act's window until the comparison window is shown.
+static void TimeCompareWithDisk(benchmark::State& state, Act& act)
 {
-    Act act(state);
-    if (!act)
-        return;
-    // The pieces that the acts before made old, made again in a pause as the window does.
-    if (DiskTextKeeper* keeper = DiskTextKeeper::Of(act.frame))
-        keeper->MakeNow();
-    if (!Edit100Params(*act.doc))
-        return state.SkipWithError("fewer than 100 parameters");
-    HandleEvents();
     CompareChoice onDisk;
     onDisk.kind = CompareChoice::Kind::FileOnDisk;
     for (auto _ : state) {
@@ -677,6 +668,21 @@ static void BM_ActCompareWithDiskAfter100Edits(benchmark::State& state)
         HandleEvents();
         state.ResumeTiming();
     }
+}
+
+// Compare With the file on disk after 100 edits: the comparison window shown.
+static void BM_ActCompareWithDiskAfter100Edits(benchmark::State& state)
+{
+    Act act(state);
+    if (!act)
+        return;
+    // The pieces that the acts before made old, made again in a pause as the window does.
+    if (DiskTextKeeper* keeper = DiskTextKeeper::Of(act.frame))
+        keeper->MakeNow();
+    if (!Edit100Params(*act.doc))
+        return state.SkipWithError("fewer than 100 parameters");
+    HandleEvents();
+    TimeCompareWithDisk(state, act);
 }
 BENCHMARK(BM_ActCompareWithDiskAfter100Edits)->Apply(FileArgs);
 
@@ -696,19 +702,7 @@ static void BM_ActCompareWithDiskAfterEntryTaken(benchmark::State& state)
         step.Commit();
     }
     HandleEvents();
-    CompareChoice onDisk;
-    onDisk.kind = CompareChoice::Kind::FileOnDisk;
-    for (auto _ : state) {
-        QWidget* shown = CompareWithChoice(*act.frame, onDisk);
-        HandleEvents();
-        state.PauseTiming();
-        if (!shown)
-            return state.SkipWithError("no comparison window");
-        delete shown;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        HandleEvents();
-        state.ResumeTiming();
-    }
+    TimeCompareWithDisk(state, act);
 }
 BENCHMARK(BM_ActCompareWithDiskAfterEntryTaken)->Apply(FileArgs);
 
