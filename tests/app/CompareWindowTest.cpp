@@ -76,6 +76,33 @@ protected:
         return rows;
     }
 
+    // The rows of Compare With the file on disk of the window in front (the window closed again);
+    // title, when given, is checked against the window's.
+    std::vector<std::string> CompareRowsWithDisk(const char* title = nullptr)
+    {
+        CompareChoice onDisk;
+        onDisk.kind = CompareChoice::Kind::FileOnDisk;
+        CompareWindow* window = CompareWithChoice(*frame, onDisk);
+        if (!window)
+            return {"no window"};
+        std::vector<std::string> rows = Rows(*window->Tree());
+        if (title) {
+            EXPECT_EQ(FromUi(window->windowTitle()), title);
+        }
+        delete window;
+        return rows;
+    }
+    // Param1's default value set to 25 in a step of its own, as its form sets it.
+    static void EditParam1Default(CTARNODoc& doc)
+    {
+        auto* param = dynamic_cast<ParamEntry*>(doc.FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"));
+        ASSERT_TRUE(param);
+        EditStep step(doc, "Default Value");
+        step.Touch(*param);
+        param->SetField(PF_DefaultValue, "25");
+        ASSERT_TRUE(step.Commit());
+    }
+
     static QTreeWidgetItem* Find(const QTreeWidget& tree, const QString& parent, const QString& text)
     {
         for (QTreeWidgetItem* row : tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive))
@@ -410,25 +437,8 @@ TEST_F(CompareWindowTest, CompareWithTheFileOnDiskFollowsEachChangeOfEitherSide)
     WriteBytes(path, ReadBytes(kPair + "new.eds"));
     frame = Open(path);
     ASSERT_TRUE(frame);
-    CTARNODoc& doc = *frame->GetDocument();
-    auto* param = dynamic_cast<ParamEntry*>(doc.FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"));
-    ASSERT_TRUE(param);
-    CompareChoice onDisk;
-    onDisk.kind = CompareChoice::Kind::FileOnDisk;
-    auto compare = [&] {
-        CompareWindow* window = CompareWithChoice(*frame, onDisk);
-        if (!window)
-            return std::vector<std::string>{"no window"};
-        std::vector<std::string> rows = Rows(*window->Tree());
-        delete window;
-        return rows;
-    };
-    {
-        EditStep step(doc, "Default Value");
-        step.Touch(*param);
-        param->SetField(PF_DefaultValue, "25");
-        ASSERT_TRUE(step.Commit());
-    }
+    EditParam1Default(*frame->GetDocument());
+    auto compare = [this] { return CompareRowsWithDisk(); };
     const std::vector<std::string> edited = {"[Params]", "  Param1", "    Default Value | changed | 20 | 25"};
     EXPECT_EQ(compare(), edited);
     EXPECT_EQ(compare(), edited);
@@ -456,32 +466,14 @@ TEST_F(CompareWindowTest, CompareWithTheFileOnDiskUsesTheTextKeptAtTheOpenUntilT
     WriteBytes(path, ReadBytes(kPair + "new.eds"));
     frame = Open(path);
     ASSERT_TRUE(frame);
-    CTARNODoc& doc = *frame->GetDocument();
     DiskTextKeeper* keeper = DiskTextKeeper::Of(frame);
     ASSERT_TRUE(keeper);
     // Made between the window's events a little after the open.
     for (int waited = 0; !keeper->Kept() && waited < 200; ++waited)
         QTest::qWait(50);
     ASSERT_TRUE(keeper->Kept());
-    auto* param = dynamic_cast<ParamEntry*>(doc.FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"));
-    ASSERT_TRUE(param);
-    {
-        EditStep step(doc, "Default Value");
-        step.Touch(*param);
-        param->SetField(PF_DefaultValue, "25");
-        ASSERT_TRUE(step.Commit());
-    }
-    CompareChoice onDisk;
-    onDisk.kind = CompareChoice::Kind::FileOnDisk;
-    auto compare = [&] {
-        CompareWindow* window = CompareWithChoice(*frame, onDisk);
-        if (!window)
-            return std::vector<std::string>{"no window"};
-        std::vector<std::string> rows = Rows(*window->Tree());
-        EXPECT_EQ(FromUi(window->windowTitle()), "Compare: new.eds with new.eds on disk");
-        delete window;
-        return rows;
-    };
+    EditParam1Default(*frame->GetDocument());
+    auto compare = [this] { return CompareRowsWithDisk("Compare: new.eds with new.eds on disk"); };
     const std::vector<std::string> edited = {"[Params]", "  Param1", "    Default Value | changed | 20 | 25"};
     EXPECT_EQ(compare(), edited);
     EXPECT_EQ(keeper->Text()->LastWay(), DiskSideText::Way::Pieces);
