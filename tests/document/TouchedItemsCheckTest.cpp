@@ -46,23 +46,8 @@ std::vector<std::filesystem::path> EveryTestFile()
 
 // [Params] with three parameters: Param1 asks for scaling without a base (a warning), Param2
 // and Param3 are sound.
-constexpr const char* kThreeParams =
-    "[File]\r\n"
-    "        DescText = \"Three\";\r\n"
-    "        CreateDate = 01-02-2020;\r\n"
-    "        CreateTime = 10:00:00;\r\n"
-    "        ModDate = 01-02-2020;\r\n"
-    "        ModTime = 10:00:00;\r\n"
-    "        Revision = 1.0;\r\n"
-    "[Device]\r\n"
-    "        VendCode = 1;\r\n"
-    "        VendName = \"Vendor\";\r\n"
-    "        ProdType = 12;\r\n"
-    "        ProdTypeStr = \"Adapter\";\r\n"
-    "        ProdCode = 1;\r\n"
-    "        MajRev = 1;\r\n"
-    "        MinRev = 1;\r\n"
-    "        ProdName = \"Product\";\r\n"
+const std::string kThreeParams =
+    std::string(kMinimalEds) +
     "[Device Classification]\r\n"
     "        Class1 = EtherNetIP;\r\n"
     "[Params]\r\n"
