@@ -352,7 +352,7 @@ void EditStep::TakeSection(Section& section)
     // set of the section's entries is made only when one of them is linked.
     std::vector<Entry*> linked;
     for (const auto& entry : section.m_entries)
-        if (entry && !entry->LinkedEntries().empty())
+        if (entry && (!entry->m_links.empty() || !entry->LinkedFrom().empty()))
             linked.push_back(entry.get());
     if (!linked.empty()) {
         std::unordered_set<const Entry*> inside;
