@@ -110,7 +110,16 @@ void EditStep::CheckUntouched()
         auto kept = m_checkStates.find(touched.item);
         if (kept == m_checkStates.end())
             continue;
-        const std::unique_ptr<ItemState> now = touched.item->SaveState();
+        // The reference values that the lost links emptied come back with the links: the values
+        // of now are compared with those put back.
+        auto& entry = static_cast<Entry&>(*touched.item);
+        const auto* links = static_cast<const EntryLinksState*>(touched.before.get());
+        std::unique_ptr<ReferenceValues> current = links->values ? entry.SaveReferenceValues() : nullptr;
+        if (current)
+            entry.RestoreReferenceValues(*links->values);
+        const std::unique_ptr<ItemState> now = entry.SaveState();
+        if (current)
+            entry.RestoreReferenceValues(*current);
         if (!sameApartFromLinks(*kept->second, *now))
             report(*this, touched.item);
     }
@@ -186,8 +195,11 @@ void EditStep::Record(EDSItem& item, std::unique_ptr<ItemState> before, bool lin
 void EditStep::KeepValuesToo(Touched& touched, std::unique_ptr<ItemState> full)
 {
     auto* links = static_cast<EntryLinksState*>(touched.before.get());
-    if (auto* entryState = dynamic_cast<EntryState*>(full.get()))
+    if (auto* entryState = dynamic_cast<EntryState*>(full.get())) {
         entryState->links = std::move(links->links);
+        // The reference values the lost links emptied since come back after the values of now.
+        entryState->referenceValues = std::move(links->values);
+    }
     touched.before = std::move(full);
     touched.linksAlone = false;
 }
@@ -217,7 +229,7 @@ void EditStep::TouchLinks(Entry& entry)
 
 void EditStep::TouchLinked(Entry& entry)
 {
-    if (entry.RemoveLinkChangesValues())
+    if (entry.RemoveLinkChangesValues() && !entry.KeepsReferenceValues())
         Touch(entry);
     else
         TouchLinks(entry);
@@ -340,7 +352,7 @@ void EditStep::TakeSection(Section& section)
     // set of the section's entries is made only when one of them is linked.
     std::vector<Entry*> linked;
     for (const auto& entry : section.m_entries)
-        if (entry && !entry->LinkedEntries().empty())
+        if (entry && (!entry->m_links.empty() || !entry->LinkedFrom().empty()))
             linked.push_back(entry.get());
     if (!linked.empty()) {
         std::unordered_set<const Entry*> inside;

@@ -79,9 +79,10 @@ public:
 
     // item is about to change: its state now is kept (once per step).
     void Touch(EDSItem& item);
-    // The links of entry are about to change, and nothing else of it: only its links are kept
-    // (an entry linked with one that leaves the document). A later Touch of it keeps its values
-    // too, with the links of now.
+    // The links of entry are about to change, and nothing else of it but the reference values
+    // that losing a link empties (Entry::KeepsReferenceValues): only those are kept (an entry
+    // linked with one that leaves the document). A later Touch of it keeps its values too, with
+    // the links and reference values kept first.
     void TouchLinks(Entry& entry);
     // The document-wide values are about to change (see DocumentState).
     void TouchDocument();
@@ -155,7 +156,8 @@ private:
 
     void Record(EDSItem& item, std::unique_ptr<ItemState> before, bool linksAlone = false);
     // entry, linked with one that loses its links: its links alone where that leaves its values
-    // as they are (see Entry::RemoveLinkChangesValues), else its whole state.
+    // as they are (see Entry::RemoveLinkChangesValues) or changes only the reference values its
+    // class keeps with them, else its whole state.
     void TouchLinked(Entry& entry);
     // touched, kept with its links alone, keeps its values too: full, a state of its item saved
     // since, takes the links of the earlier one.

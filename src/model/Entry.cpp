@@ -224,7 +224,14 @@ std::unique_ptr<ItemState> Entry::SaveLinksState() const
 {
     auto state = std::make_unique<EntryLinksState>(typeid(*this));
     SaveLinks(state->links);
+    if (KeepsReferenceValues())
+        state->values = SaveReferenceValues();
     return state;
+}
+
+std::unique_ptr<ReferenceValues> Entry::SaveReferenceValues() const
+{
+    return nullptr;
 }
 
 void Entry::SaveLinks(EntryLinkState& state) const
@@ -280,10 +287,17 @@ void RestoreItemStates(std::span<const std::pair<EDSItem*, const ItemState*>> st
     for (const auto& [item, state] : states) {
         if (!item || !state)
             continue;
-        if (typeid(*state) == typeid(EntryLinksState))
-            static_cast<Entry*>(item)->RestoreLinks(*state->Links());
-        else
-            item->RestoreState(*state);
+        if (typeid(*state) == typeid(EntryLinksState)) {
+            auto* entry = static_cast<Entry*>(item);
+            const auto& links = static_cast<const EntryLinksState&>(*state);
+            entry->RestoreLinks(links.links);
+            if (links.values)
+                entry->RestoreReferenceValues(*links.values);
+            continue;
+        }
+        item->RestoreState(*state);
+        if (const auto* entryState = dynamic_cast<const EntryState*>(state); entryState && entryState->referenceValues)
+            static_cast<Entry*>(item)->RestoreReferenceValues(*entryState->referenceValues);
     }
     // Each entry came back at its places in the lists of others. Where two of them stand in the
     // list of an entry that did not come back itself, the one put back first may have taken its
@@ -452,10 +466,20 @@ void Entry::NotePasteSafety(const Entry* entry, Host& host)
     host.ShowMessage("NOTE: The connection is not pasted as default safety connection.", MB_OK);
 }
 
+namespace {
+
+bool SameReferenceValues(const ReferenceValues* a, const ReferenceValues* b)
+{
+    return a && b ? a->Equals(*b) : a == b;
+}
+
+}  // namespace
+
 size_t EntryState::Bytes() const
 {
     return sizeof(EntryState) + HeapBytesOf::Of(name) + HeapBytesOf::Of(keywordStem) +
-           HeapBytesOf::Of(serviceDescriptions) + (links ? links->Bytes() : 0);
+           HeapBytesOf::Of(serviceDescriptions) + (links ? links->Bytes() : 0) +
+           (referenceValues ? referenceValues->Bytes() : 0);
 }
 
 bool EntryState::Equals(const ItemState& other) const
@@ -468,13 +492,14 @@ bool EntryState::Equals(const ItemState& other) const
            serviceDescriptions == same->serviceDescriptions &&
            serviceDescriptionMark == same->serviceDescriptionMark &&
            serviceDescriptionIndex == same->serviceDescriptionIndex && renumbered == same->renumbered &&
-           links == same->links;
+           links == same->links && SameReferenceValues(referenceValues.get(), same->referenceValues.get());
 }
 
 bool EntryLinksState::Equals(const ItemState& other) const
 {
     const auto* same = dynamic_cast<const EntryLinksState*>(&other);
-    return same && other.SavedFor() == SavedFor() && links == same->links;
+    return same && other.SavedFor() == SavedFor() && links == same->links &&
+           SameReferenceValues(values.get(), same->values.get());
 }
 
 void EntryState::DropCommon(ItemState& after)

@@ -18,6 +18,7 @@
 
 class EntryState;
 class Host;
+class ReferenceValues;
 struct EntryLinkState;
 
 class Entry : public EDSItem {
@@ -31,7 +32,8 @@ public:
     void RestoreState(const ItemState& state) override;
     void SaveEntryPart(EntryState& state) const;
     void RestoreEntryPart(const EntryState& state);
-    // The entry's links alone (see EntryLinksState); RestoreItemStates puts them back.
+    // The entry's links alone, with its reference values (see EntryLinksState);
+    // RestoreItemStates puts them back.
     std::unique_ptr<ItemState> SaveLinksState() const;
     // Lets go of every link on both sides, as the entry's end does: the entries that refer to it
     // drop their references to it (their RemoveLink with -1), and those it refers to forget it.
@@ -68,6 +70,14 @@ public:
     // Whether RemoveLink changes more than the link lists: a class that names the entries it
     // links to among its values, and empties those when the link goes, answers true.
     virtual bool RemoveLinkChangesValues() const { return false; }
+    // For such a class, whether it keeps what its RemoveLink changes as reference values: the
+    // values naming the entries it links to, as they are now (SaveReferenceValues), and putting
+    // them back as they were (RestoreReferenceValues, which leaves the link lists alone). An
+    // entry that loses a link is then kept by its links and these; one of a class that keeps
+    // none, by its whole state.
+    virtual bool KeepsReferenceValues() const { return false; }
+    virtual std::unique_ptr<ReferenceValues> SaveReferenceValues() const;
+    virtual void RestoreReferenceValues(const ReferenceValues& values) {}
     // Entry Properties gives target, an entry this one names (by a link or by its keyword kept
     // as text), the kind, stem and number of renamed. Before target changes, every value of this
     // entry that names target by its keyword takes renamed's keyword in its place, the rest of

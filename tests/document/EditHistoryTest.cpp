@@ -10,6 +10,8 @@
 #include "model/ItemChanges.h"
 #include "model/ItemKind.h"
 #include "sections/misc/GroupEditing.h"
+#include "sections/assembly/AssemEntry.h"
+#include "sections/connection/ConnEntry.h"
 #include "sections/intl/InternationalizationEntry.h"
 #include "sections/misc/GroupEntry.h"
 #include "sections/params/ParamEntry.h"
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +77,21 @@ Strings Keywords(const std::vector<const Entry*>& entries)
 Strings Links(const Entry& entry)
 {
     return Keywords(std::vector<const Entry*>(entry.m_links.begin(), entry.m_links.end()));
+}
+
+// The entries an assembly's members name, in member order.
+Strings Members(const AssemEntry& assembly)
+{
+    std::vector<const Entry*> entries;
+    for (const AssemMember& member : assembly.m_members)
+        entries.push_back(member.m_pEntry);
+    return Keywords(entries);
+}
+
+// The entries a connection's slots name, in slot order.
+Strings Slots(const ConnEntry& connection)
+{
+    return Keywords(std::vector<const Entry*>(connection.m_pReferences.begin(), connection.m_pReferences.end()));
 }
 
 }  // namespace
@@ -337,18 +355,32 @@ TEST(EditHistoryTest, ASectionTakenAndPutBackKeepsItsEntriesAndTheLinksIntoIt)
 TEST(EditHistoryTest, ParametersTakenKeepTheLinksOfTheirTranslationsAndTheValuesOfTheirReferrers)
 {
     // The translations of the parameters lose only their links with [Params]; the groups lose
-    // their members too. A translation changed later in the step (or in an outer step) keeps its
-    // links as they were before the step; two members of a group taken at once come back at
-    // their places. Undo and redo give the same bytes and the same links,
-    // and the check of the tests finds no item changed behind the step's back.
+    // their members too, the assembly the references of its members and the connection those of
+    // its slots (kept with their links, not as whole states). A translation, an assembly or a
+    // connection changed later in the step (or in an outer step) keeps its links and references
+    // as they were before the step; two members of a group taken at once come back at their
+    // places. Undo and redo give the same bytes and the same links, and the check of the tests
+    // finds no item changed behind the step's back.
     const std::string text = "{1, {\"eng\", 0xD0, 4, \"x\"}}";
     const std::string eds = kEds + "[Internationalization]\n"
                                    "        Param1 = " + text + ";\n"
-                                   "        Param3 = " + text + ";\n";
+                                   "        Param3 = " + text + ";\n"
+                                   "[Assembly]\n"
+                                   "        Assem1 = \"In\", \"\", 6, 0x0000, , , 16, Param1, 16, Param2, 16, Param3;\n"
+                                   "[Connection Manager]\n"
+                                   "        Connection1 = 0x04010002, 0x44640405, Param1, Param3, Assem1, 10000, Param2,"
+                                   " Assem1, , , , Assem1, \"C\", \"\", \"20 04 24 01 2C 01 2C 02\";\n";
     auto comment = [](Section& intl) {
+        EDSDocument& doc = intl.GetDocument();
         EDSItem& translation = *intl.GetEntry(0);
-        intl.GetDocument().NoteChanging(translation);
+        doc.NoteChanging(translation);
         dynamic_cast<InternationalizationEntry&>(translation).m_KeywordCommentBehind = "$ kept";
+        for (auto [kind, keyword] : {std::pair(kSectionKindAssembly, "Assem1"),
+                                     std::pair(kSectionKindConnectionManager, "Connection1")}) {
+            Entry& referrer = *doc.FindSection(kind, 0)->FindEntryByKeyword(keyword);
+            doc.NoteChanging(referrer);
+            referrer.m_strName = "Renamed";
+        }
     };
     struct Case {
         const char* name;
@@ -366,13 +398,14 @@ TEST(EditHistoryTest, ParametersTakenKeepTheLinksOfTheirTranslationsAndTheValues
              step.TakeEntries(params, {params.GetEntry(0), params.GetEntry(2)});
              step.Commit();
          }},
-        {"section, then a translation changed", true, [&comment](CTARNODoc& doc, Section& params, Section& intl) {
+        {"section, then a translation and the referrers changed", true,
+         [&comment](CTARNODoc& doc, Section& params, Section& intl) {
              EditStep step(doc, "Delete Section [Params]");
              step.TakeSection(params);
              comment(intl);
              step.Commit();
          }},
-        {"section in an inner step, then a translation changed", true,
+        {"section in an inner step, then a translation and the referrers changed", true,
          [&comment](CTARNODoc& doc, Section& params, Section& intl) {
              EditStep step(doc, "Delete Section [Params]");
              {
@@ -383,7 +416,7 @@ TEST(EditHistoryTest, ParametersTakenKeepTheLinksOfTheirTranslationsAndTheValues
              comment(intl);
              step.Commit();
          }},
-        {"an entry, then the translation changed in an inner step", true,
+        {"an entry, then the translation and the referrers changed in an inner step", true,
          [&comment](CTARNODoc& doc, Section& params, Section& intl) {
              EditStep step(doc, "Delete Entry");
              step.TakeEntry(params, *params.GetEntry(0));
@@ -408,14 +441,26 @@ TEST(EditHistoryTest, ParametersTakenKeepTheLinksOfTheirTranslationsAndTheValues
             return std::vector<Strings>{Keywords(opened.doc->Referrers(*param1)),
                                         Keywords(opened.doc->Referrers(*param3))};
         };
+        auto* assembly = dynamic_cast<AssemEntry*>(opened.Get(kSectionKindAssembly)->FindEntryByKeyword("Assem1"));
+        auto* connection =
+            dynamic_cast<ConnEntry*>(opened.Get(kSectionKindConnectionManager)->FindEntryByKeyword("Connection1"));
+        ASSERT_TRUE(assembly && connection);
         auto links = [&] {
             return std::vector<Strings>{Links(*intl->GetEntry(0)), Links(*intl->GetEntry(1)),
-                                        Links(*opened.Get(kSectionKindGroups)->GetEntry(0))};
+                                        Links(*opened.Get(kSectionKindGroups)->GetEntry(0)), Members(*assembly),
+                                        Links(*connection),
+                                        Slots(*connection)};
         };
         const std::string before = opened.Written();
         const std::vector<Strings> referrersBefore = referrers();
         const std::vector<Strings> linksBefore = links();
-        EXPECT_EQ(linksBefore, (std::vector<Strings>{{"Param1"}, {"Param3"}, {"Param1", "Param2", "Param3"}}));
+        const Strings slotsBefore = {"<null>", "<null>", "<null>", "Assem1", "Param1",
+                                     "Param3", "Assem1", "<null>", "Param2", "Assem1"};
+        ASSERT_EQ(linksBefore.size(), 6u);
+        EXPECT_EQ(std::vector<Strings>(linksBefore.begin(), linksBefore.begin() + 4),
+                  (std::vector<Strings>{{"Param1"}, {"Param3"}, {"Param1", "Param2", "Param3"},
+                                        {"Param1", "Param2", "Param3"}}));
+        EXPECT_EQ(linksBefore[5], slotsBefore);
 
         Strings named;
         EditStep::SetUntouchedCheck([&named](const EditStep&, const EDSItem* item) {
@@ -430,6 +475,13 @@ TEST(EditHistoryTest, ParametersTakenKeepTheLinksOfTheirTranslationsAndTheValues
         const std::vector<Strings> linksAfter = links();
         EXPECT_EQ(linksAfter[0], Strings{});
         EXPECT_EQ(after.find("kept") != std::string::npos, c.commented);
+        EXPECT_EQ(after.find("Renamed") != std::string::npos, c.commented);
+        // Param1 leaves in every case: the assembly and the connection name it no more.
+        for (const char* keyword : {"Assem1 =", "Connection1 ="}) {
+            const size_t line = after.find(keyword);
+            ASSERT_NE(line, std::string::npos);
+            EXPECT_EQ(after.substr(line, after.find(';', line) - line).find("Param1"), std::string::npos) << keyword;
+        }
 
         for (int round = 0; round < 2; ++round) {
             ASSERT_TRUE(opened.doc->History().Undo());

@@ -229,3 +229,31 @@ void AssemEntry::RestoreState(const ItemState& state)
 {
     RestoreItemState<AssemEntryValues>(*this, state, std::tuple(&AssemEntry::m_members));
 }
+
+namespace {
+
+using MemberReferences = ReferenceValuesOf<std::vector<std::pair<Entry*, FieldString>>>;
+
+}  // namespace
+
+std::unique_ptr<ReferenceValues> AssemEntry::SaveReferenceValues() const
+{
+    std::vector<std::pair<Entry*, FieldString>> references;
+    references.reserve(m_members.size());
+    for (const AssemMember& member : m_members)
+        references.emplace_back(member.m_pEntry, member.m_strReference);
+    return std::make_unique<MemberReferences>(std::move(references));
+}
+
+void AssemEntry::RestoreReferenceValues(const ReferenceValues& values)
+{
+    const auto* kept = dynamic_cast<const MemberReferences*>(&values);
+    if (!kept)
+        return;
+    // Losing a link leaves the members where they are: the lists stand member for member.
+    const size_t count = std::min(kept->values.size(), m_members.size());
+    for (size_t i = 0; i < count; ++i) {
+        m_members[i].m_pEntry = kept->values[i].first;
+        m_members[i].m_strReference = kept->values[i].second;
+    }
+}

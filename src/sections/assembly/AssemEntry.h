@@ -92,6 +92,10 @@ public:
     // empty reference. Then the link list.
     void RemoveLink(Entry* entry, int count) override;
     bool RemoveLinkChangesValues() const override { return true; }
+    // The entry and the reference of every member.
+    bool KeepsReferenceValues() const override { return true; }
+    std::unique_ptr<ReferenceValues> SaveReferenceValues() const override;
+    void RestoreReferenceValues(const ReferenceValues& values) override;
     // Every member linked to target takes renamed's keyword as its reference.
     void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) override;
 

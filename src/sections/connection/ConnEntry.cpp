@@ -279,3 +279,23 @@ void ConnEntry::RestoreState(const ItemState& state)
 {
     RestoreItemState<ConnEntryValues>(*this, state, std::tuple(&ConnEntry::m_pReferences));
 }
+
+namespace {
+
+using SlotReferences =
+    ReferenceValuesOf<std::pair<std::array<Entry*, CRS_Count>, std::array<std::string, CRS_Count>>>;
+
+}  // namespace
+
+std::unique_ptr<ReferenceValues> ConnEntry::SaveReferenceValues() const
+{
+    return std::make_unique<SlotReferences>(std::pair(m_pReferences, m_strSlotTexts));
+}
+
+void ConnEntry::RestoreReferenceValues(const ReferenceValues& values)
+{
+    if (const auto* kept = dynamic_cast<const SlotReferences*>(&values)) {
+        m_pReferences = kept->values.first;
+        m_strSlotTexts = kept->values.second;
+    }
+}

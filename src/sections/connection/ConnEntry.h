@@ -147,6 +147,10 @@ public:
     // A referenced entry goes: every slot that named it is emptied, text and reference.
     void RemoveLink(Entry* entry, int count) override;
     bool RemoveLinkChangesValues() const override { return true; }
+    // The reference and the text of every slot.
+    bool KeepsReferenceValues() const override { return true; }
+    std::unique_ptr<ReferenceValues> SaveReferenceValues() const override;
+    void RestoreReferenceValues(const ReferenceValues& values) override;
     // Every slot linked to target takes renamed's keyword as its text.
     void FollowRename(const Entry& target, const Entry& renamed, EDSDocument& doc) override;
     bool IsDefaultSafetyConnection() const { return m_bDefaultSafety != 0; }
