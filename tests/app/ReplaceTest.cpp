@@ -237,7 +237,9 @@ TEST_F(ReplaceTest, ReplaceAllWithoutTheFormsGivesWhatTypingIntoEachFormGives)
     } const files[] = {{DataFile("guide-valve.eds"), {
         {"help strings", "the ", "THE ", 2, true},
         // Another field of the item gone to before: typed into the form shown.
-        {"names and help strings", "[Vv]alve", "Gate", 2, false},
+        {"names and help strings", "[Vv]alve", "Gate", 2, true},
+        // A parameter's name is its translation's too.
+        {"parameter names with translations", "Supply pressure|Fault mode", "Fault", 2, true},
         {"zeros: digits typed into boxes of every kind", "^0$", "7", 2, false},
         {"a field of digits refuses a letter", "^2$", "2X", 2, false},
         {"units emptied", "cycles|kPa|ms", "", 2, true},
