@@ -246,6 +246,8 @@ TEST_F(ReplaceTest, ReplaceAllWithoutTheFormsGivesWhatTypingIntoEachFormGives)
         {"quotes typed into strings", "cycles|kPa|ms", "\"$&\"", 2, true},
         {"a comment before values", "supply|valves", "SUPPLY", 0, true},
         {"a marked field is not replaced", "Module", "10", 2, false},
+    }}, {DataFile("intl-families.eds"), {
+        {"assembly names with translations", "\"(Input|Output)\"", "\"Data\"", 2, true},
     }}, {CorpusFile("SerafinTech__node-st-eds-parse__SIOL-EI8B_STRIDE_IO-Link_Basic_DIO8_IOL8_AB_Rev1_6.eds"), {
         {"group names", "IOL Port", "IO-Link Port", 2, true},
     }}};
