@@ -116,6 +116,9 @@ public:
     // is when one does, and a relabel has nothing to tell.
     bool Descriptive() const { return m_descriptiveNames; }
     bool Unseen() const { return !m_textSet && !m_iconSet && !m_labelMade && !m_imageAsked; }
+    // No view has asked for the label yet, nor was one set: it is made from the entry as it is
+    // when one does.
+    bool LabelUnmade() const { return !m_textSet && !m_labelMade; }
     // The image of an unseen node, for when it is first asked for.
     void SetImage(int image) { m_image = image; }
 
@@ -151,6 +154,14 @@ bool UnseenNodeFollows(QTreeWidgetItem& node, const Entry& entry, bool descripti
         return false;
     unseen->SetImage(TreeImageIndex(entry));
     return true;
+}
+
+// The label of node follows its entry by itself: no view asked for it yet (thousands of
+// entries whose values changed, most never shown).
+bool LabelFollows(const QTreeWidgetItem& node, bool descriptive)
+{
+    const auto* entryNode = node.type() == EntryNode::kType ? static_cast<const EntryNode*>(&node) : nullptr;
+    return entryNode && entryNode->LabelUnmade() && entryNode->Descriptive() == descriptive;
 }
 
 }  // namespace
@@ -604,7 +615,7 @@ void CBrowseView::FollowChange(const DocumentChange& change)
             continue;
         }
         // Each node set tells the view: a label is set only when it changed.
-        if (!UnseenNodeFollows(*node, *entry, descriptive)) {
+        if (!UnseenNodeFollows(*node, *entry, descriptive) && !LabelFollows(*node, descriptive)) {
             const QString label = ToUi(TreeEntryLabel(*entry, descriptive));
             if (node->text(0) != label) {
                 node->setText(0, label);

@@ -465,6 +465,12 @@ void CMainFrame::SetStatusText(const std::string& text)
     if (shown == m_messagePane->text())
         return;
     m_messagePane->setText(shown);
+    // A text of work under way ("Loading [Params]...", "Opening EDS Text View... (40 %)")
+    // lasts until the program is idle again; then the pane says what it says when nothing
+    // runs. What the work ended with ("Save Complete", "Replaced 6000 values.") stays, and is
+    // painted with the events that follow the act, with whatever else the act changed.
+    if (text.find("...") == std::string::npos)
+        return;
     // Work that runs without returning to the event loop names each of its steps; the pane is
     // painted at once so that the user sees the work go on, but not for every step of a
     // quick succession (a load names two for each section), which would slow the work down.
@@ -474,11 +480,6 @@ void CMainFrame::SetStatusText(const std::string& text)
         m_messagePane->repaint();
         m_messagePainted.start();
     }
-    // A text of work under way ("Loading [Params]...", "Opening EDS Text View... (40 %)")
-    // lasts until the program is idle again; then the pane says what it says when nothing
-    // runs. What the work ended with ("Save Complete") stays.
-    if (text.find("...") == std::string::npos)
-        return;
     QTimer::singleShot(0, this, [this, shown = m_messagePane->text()] {
         if (m_messagePane->text() == shown)
             SetStatusText(kIdleMessage);

@@ -1100,16 +1100,21 @@ void CGenericForm::UpdateItemInTree()
     bool descriptive = GetHost().Settings().optionDispDescNames == 1;
     if (descriptive)
         Services().RelabelEntry(*entry);
+    // Its label alone: the names order no node, and a section's label counts its entries.
+    if (Entry* translation = NameToTranslation(*entry); translation && descriptive)
+        Services().RelabelEntry(*translation);
+}
+
+Entry* CGenericForm::NameToTranslation(Entry& entry)
+{
     // The first linked entry that translates an item (it answers the item's kind) takes the name.
-    for (Entry* linked : entry->m_links) {
+    for (Entry* linked : entry.m_links) {
         if (!linked || linked->IsSection() || HooksOf(*linked).translatedKind(*linked) == 0)
             continue;
-        ChangeItem(*m_pDocument, *linked, [&](Entry& translation) { translation.m_strName = entry->GetName(); });
-        // Its label alone: the names order no node, and a section's label counts its entries.
-        if (descriptive)
-            Services().RelabelEntry(*linked);
-        break;
+        ChangeItem(*m_pDocument, *linked, [&](Entry& translation) { translation.m_strName = entry.GetName(); });
+        return linked;
     }
+    return nullptr;
 }
 
 void CGenericForm::SyncInternationalizationSection(Entry* selection)

@@ -190,6 +190,9 @@ public:
     // The edited entry's name changed: its tree label, and the name of the
     // [Internationalization] entry that translates it.
     void UpdateItemInTree();
+    // The name of entry to the [Internationalization] entry that translates it, inside the step
+    // open on the document (no label follows): that entry, or null where none translates it.
+    Entry* NameToTranslation(Entry& entry);
     // After entries were removed or renumbered: [Internationalization] drops what it
     // translated of the removed ones and follows the new numbers. selection is the
     // SelectionN block of [Variant_IO_Info] that lost entries, or null.
@@ -278,8 +281,9 @@ protected:
     // row of mark id); the row is written into the item already, the document is marked
     // modified after this returns.
     virtual void OnRowEdited(int id) {}
-    // Whether typing into the row of control id of item changes nothing but item (the form's
-    // controls showing another item meanwhile): then FieldOf offers it. None by default.
+    // Whether typing into the row of control id of item changes nothing but item and what
+    // ItemAfterRowEdit carries the edit to (the form's controls showing another item meanwhile):
+    // then FieldOf offers it. None by default.
     virtual bool RowEditableOnItem(const EDSItem& item, int id) const { return false; }
     // What the form does to item after its row of control id took a typed text, beyond the
     // row's binding, for a row RowEditableOnItem offers; OnRowEdited does the same.

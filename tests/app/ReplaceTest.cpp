@@ -237,13 +237,17 @@ TEST_F(ReplaceTest, ReplaceAllWithoutTheFormsGivesWhatTypingIntoEachFormGives)
     } const files[] = {{DataFile("guide-valve.eds"), {
         {"help strings", "the ", "THE ", 2, true},
         // Another field of the item gone to before: typed into the form shown.
-        {"names and help strings", "[Vv]alve", "Gate", 2, false},
+        {"names and help strings", "[Vv]alve", "Gate", 2, true},
+        // A parameter's name is its translation's too.
+        {"parameter names with translations", "Supply pressure|Fault mode", "Fault", 2, true},
         {"zeros: digits typed into boxes of every kind", "^0$", "7", 2, false},
         {"a field of digits refuses a letter", "^2$", "2X", 2, false},
         {"units emptied", "cycles|kPa|ms", "", 2, true},
         {"quotes typed into strings", "cycles|kPa|ms", "\"$&\"", 2, true},
         {"a comment before values", "supply|valves", "SUPPLY", 0, true},
         {"a marked field is not replaced", "Module", "10", 2, false},
+    }}, {DataFile("intl-families.eds"), {
+        {"assembly names with translations", "\"(Input|Output)\"", "\"Data\"", 2, true},
     }}, {CorpusFile("SerafinTech__node-st-eds-parse__SIOL-EI8B_STRIDE_IO-Link_Basic_DIO8_IOL8_AB_Rev1_6.eds"), {
         {"group names", "IOL Port", "IO-Link Port", 2, true},
     }}};

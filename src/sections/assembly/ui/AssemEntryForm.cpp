@@ -709,6 +709,19 @@ void AssemEntryForm::OnRowEdited(int id)
         ReloadControls();
 }
 
+bool AssemEntryForm::RowEditableOnItem(const EDSItem&, int id) const
+{
+    // The name changes the entry and the name of its translation (the tree's label follows the
+    // step); the lists of this form that name it are filled again when it shows an entry.
+    return id == kNameId;
+}
+
+void AssemEntryForm::ItemAfterRowEdit(EDSItem& item, int id)
+{
+    if (id == kNameId)
+        NameToTranslation(static_cast<AssemEntry&>(item));
+}
+
 void AssemEntryForm::OnPathEdited(const QString& text)
 {
     if (AssemEntry* entry = EditedItem()) {

@@ -95,6 +95,8 @@ public:
 protected:
     void LoadControls() override;
     void OnRowEdited(int id) override;
+    bool RowEditableOnItem(const EDSItem& item, int id) const override;
+    void ItemAfterRowEdit(EDSItem& item, int id) override;
     void ForgetItem(EDSItem* item) override;
 
 private:

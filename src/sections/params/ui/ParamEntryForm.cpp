@@ -700,8 +700,10 @@ void ParamEntryForm::Edit(const std::function<void(ParamEntry&)>& change)
 
 bool ParamEntryForm::RowEditableOnItem(const EDSItem&, int id) const
 {
-    // The texts whose edit changes nothing but the parameter (OnRowEdited's default).
+    // The texts whose edit changes nothing but the parameter (OnRowEdited's default), and its
+    // name, which its translation takes (the tree's label follows the step).
     switch (id) {
+    case kNameId:
     case kHelpId:
     case kUnitsId:
     case kDataSizeId:
@@ -715,9 +717,12 @@ bool ParamEntryForm::RowEditableOnItem(const EDSItem&, int id) const
     }
 }
 
-void ParamEntryForm::ItemAfterRowEdit(EDSItem& item, int)
+void ParamEntryForm::ItemAfterRowEdit(EDSItem& item, int id)
 {
-    NormaliseOnEdit(static_cast<ParamEntry&>(item));
+    auto& entry = static_cast<ParamEntry&>(item);
+    NormaliseOnEdit(entry);
+    if (id == kNameId)
+        NameToTranslation(entry);
 }
 
 void ParamEntryForm::OnRowEdited(int id)
