@@ -348,7 +348,7 @@ TEST(EditHistoryTest, ParametersTakenKeepTheLinksOfTheirTranslationsAndTheValues
     auto comment = [](Section& intl) {
         EDSItem& translation = *intl.GetEntry(0);
         intl.GetDocument().NoteChanging(translation);
-        dynamic_cast<InternationalizationEntry&>(translation).m_KeywordCommentBehind = "$ kept";
+        dynamic_cast<InternationalizationEntry&>(translation).m_KeywordComments[0].behind = "$ kept";
     };
     struct Case {
         const char* name;
@@ -591,7 +591,7 @@ TEST(EditHistoryTest, AStepThatKeptLinksAloneMergesWithNoStepThatChangedValues)
         EditStep step(*opened.doc, "Comment");
         step.SetMergeKey(7);
         step.Touch(translation);
-        translation.m_KeywordCommentBehind = "$ kept";
+        translation.m_KeywordComments[0].behind = "$ kept";
         ASSERT_TRUE(step.Commit());
     }
     EXPECT_EQ(opened.doc->History().Count(), 2u);
