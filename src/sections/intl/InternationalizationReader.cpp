@@ -598,8 +598,7 @@ private:
                         " - 1 field is missing (the entry shall consist of pairs of integers and STRINGIs).");
 
         IntlEnumeration enumeration;
-        enumeration.m_strKeywordCommentBefore = RowAt(position).comments.before;
-        enumeration.m_strKeywordCommentBehind = RowAt(position).comments.behind;
+        enumeration.SetKeywordComments(RowAt(position).comments.before, RowAt(position).comments.behind);
         for (int k = 1; 2 * k <= fields.GetCount(); ++k) {
             IntlEnumPair pair;
             pair.m_strValue = fields.GetText(2 * k - 1);

@@ -202,8 +202,8 @@ private:
 
     void WriteEnumeration(const std::string& keyword, const IntlEnumeration& enumeration)
     {
-        Line(enumeration.m_strKeywordCommentBefore, kKeywordCommentIndent, KeywordLine(keyword),
-             enumeration.m_strKeywordCommentBehind);
+        Line(enumeration.KeywordComments().before, kKeywordCommentIndent, KeywordLine(keyword),
+             enumeration.KeywordComments().behind);
         const size_t count = enumeration.m_pairs.size();
         for (size_t k = 0; k < count; ++k) {
             const IntlEnumPair& pair = enumeration.m_pairs[k];
