@@ -7,31 +7,55 @@
 //
 // A value without its count (read from empty text) holds no strings at all. Nearly every
 // comment is empty and a large file holds many values, so the comments of the count and the
-// ten of a language take room only once one of them is set.
+// ten of a language take room only once one of them is set; nearly every value has one
+// language, which the value holds itself, and only further languages take a list of their own.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class EDSSTRINGIData {
 public:
     EDSSTRINGIData() = default;
     EDSSTRINGIData(const EDSSTRINGIData& other) { *this = other; }
-    EDSSTRINGIData(EDSSTRINGIData&&) noexcept = default;
+    // What is moved from is a value without its count.
+    EDSSTRINGIData(EDSSTRINGIData&& other) noexcept
+        : m_count(std::move(other.m_count)), m_languageCount(std::exchange(other.m_languageCount, 0)),
+          m_first(std::move(other.m_first)), m_further(std::move(other.m_further))
+    {
+        other.m_first = {};
+    }
     EDSSTRINGIData& operator=(const EDSSTRINGIData& other)
     {
         if (this != &other) {
             m_count.reset(other.m_count.get() == NoComments() ? NoComments() : Copied(other.m_count));
-            m_languages.clear();
-            m_languages.reserve(other.m_languages.size());
-            for (const Language& language : other.m_languages)
-                m_languages.push_back({language.texts, std::unique_ptr<LanguageComments>(Copied(language.comments))});
+            m_languageCount = other.m_languageCount;
+            m_first = CopyOf(other.m_first);
+            m_further.reset();
+            if (other.m_further && !other.m_further->empty()) {
+                m_further = std::make_unique<std::vector<Language>>();
+                m_further->reserve(other.m_further->size());
+                for (const Language& language : *other.m_further)
+                    m_further->push_back(CopyOf(language));
+            }
         }
         return *this;
     }
-    EDSSTRINGIData& operator=(EDSSTRINGIData&&) noexcept = default;
+    EDSSTRINGIData& operator=(EDSSTRINGIData&& other) noexcept
+    {
+        if (this != &other) {
+            m_count = std::move(other.m_count);
+            m_languageCount = std::exchange(other.m_languageCount, 0);
+            m_first = std::move(other.m_first);
+            m_further = std::move(other.m_further);
+            other.m_first = {};
+        }
+        return *this;
+    }
     ~EDSSTRINGIData() = default;
 
     std::string GetHeader0() const { return Get(0); }
@@ -73,10 +97,10 @@ public:
     void SetLangField13(int n, const std::string& t) { SetLangField(13, n, t); }
     void SetLangField14(int n, const std::string& t) { SetLangField(14, n, t); }
 
-    int GetLanguageCount() const { return static_cast<int>(m_languages.size()); }
+    int GetLanguageCount() const { return static_cast<int>(m_languageCount); }
 
     // Number of strings: none, or the two of the count and fourteen per language.
-    size_t GetStringCount() const { return m_count ? 2 + 14 * m_languages.size() : 0; }
+    size_t GetStringCount() const { return m_count ? 2 + 14 * size_t{m_languageCount} : 0; }
     // String index as it is kept, or empty text for one the value does not hold; valid while the
     // value is neither changed nor gone.
     const std::string& Field(int index) const
@@ -86,7 +110,7 @@ public:
             return none;
         if (index < 2)
             return (*m_count)[static_cast<size_t>(index)];
-        const Language& language = m_languages[static_cast<size_t>(index - 2) / 14];
+        const Language& language = LanguageAt(static_cast<size_t>(index - 2) / 14);
         const int k = (index - 2) % 14 + 1;
         if (IsText(k))
             return language.texts[static_cast<size_t>(k - 4) / 3];
@@ -114,20 +138,47 @@ public:
     void AddLanguage()
     {
         AddCount();
-        m_languages.emplace_back();
+        if (m_languageCount > 0) {
+            if (!m_further)
+                m_further = std::make_unique<std::vector<Language>>();
+            m_further->emplace_back();
+        }
+        ++m_languageCount;
     }
-    void ReserveLanguages(size_t count) { m_languages.reserve(count); }
+    void ReserveLanguages(size_t count)
+    {
+        if (count > 1) {
+            if (!m_further)
+                m_further = std::make_unique<std::vector<Language>>();
+            m_further->reserve(count - 1);
+        }
+    }
 
     // Removes the fourteen strings of language n; later languages move down.
     void RemoveLanguage(int n)
     {
         if (n < 1 || n > GetLanguageCount())
             return;
-        m_languages.erase(m_languages.begin() + (n - 1));
+        if (n == 1) {
+            if (m_languageCount > 1) {
+                m_first = std::move(m_further->front());
+                m_further->erase(m_further->begin());
+            } else {
+                m_first = {};
+            }
+        } else {
+            m_further->erase(m_further->begin() + (n - 2));
+        }
+        --m_languageCount;
     }
 
     // Removes every language; the count stays.
-    void RemoveAllLanguages() { m_languages.clear(); }
+    void RemoveAllLanguages()
+    {
+        m_first = {};
+        m_further.reset();
+        m_languageCount = 0;
+    }
 
     // The value as its list of strings, and the value made from such a list (the count's two,
     // then fourteen per language; strings of an incomplete language behind are dropped).
@@ -145,7 +196,10 @@ public:
         if (strings.size() < 2)
             return;
         AddCount();
-        m_languages.resize((strings.size() - 2) / 14);
+        const size_t languages = (strings.size() - 2) / 14;
+        ReserveLanguages(languages);
+        for (size_t n = 0; n < languages; ++n)
+            AddLanguage();
         for (int i = 0; static_cast<size_t>(i) < GetStringCount(); ++i)
             Set(i, strings[static_cast<size_t>(i)]);
     }
@@ -157,6 +211,14 @@ private:
         std::array<std::string, 4> texts;
         std::unique_ptr<LanguageComments> comments;
     };
+
+    // Language i (from 0): the first is kept in the value itself.
+    const Language& LanguageAt(size_t i) const { return i == 0 ? m_first : (*m_further)[i - 1]; }
+    Language& LanguageAt(size_t i) { return i == 0 ? m_first : (*m_further)[i - 1]; }
+    static Language CopyOf(const Language& language)
+    {
+        return {language.texts, std::unique_ptr<LanguageComments>(Copied(language.comments))};
+    }
 
     static bool IsText(int k) { return k == 4 || k == 7 || k == 10 || k == 13; }
     // Slot of comment field k among the ten comments of a language.
@@ -199,7 +261,7 @@ private:
             (*m_count)[static_cast<size_t>(index)] = std::move(text);
             return;
         }
-        Language& language = m_languages[static_cast<size_t>(index - 2) / 14];
+        Language& language = LanguageAt(static_cast<size_t>(index - 2) / 14);
         const int k = (index - 2) % 14 + 1;
         if (IsText(k)) {
             language.texts[static_cast<size_t>(k - 4) / 3] = std::move(text);
@@ -213,5 +275,9 @@ private:
 
     // None for a value without its count.
     std::unique_ptr<CountComments, CountDeleter> m_count;
-    std::vector<Language> m_languages;
+    uint32_t m_languageCount = 0;
+    // Language 1, empty while the value has none.
+    Language m_first;
+    // Languages 2 on; none made while the value has one language or none.
+    std::unique_ptr<std::vector<Language>> m_further;
 };

@@ -134,6 +134,16 @@ uint64_t EntryIndex::StemKey(const Entry& entry)
 
 // ---- The slot table ----
 
+size_t EntryIndex::Map::MostKeys(size_t capacity)
+{
+    return capacity / 4 * 3;
+}
+
+size_t EntryIndex::Map::CapacityFor(size_t count)
+{
+    return std::bit_ceil(std::max<size_t>(16, count + count / 3 + 1));
+}
+
 size_t EntryIndex::Map::Home(uint64_t key) const
 {
     // The top bits of the key times the golden ratio: keys in a row (one stem, numbers in a
@@ -162,8 +172,7 @@ EntryIndex::Slot* EntryIndex::Map::Find(uint64_t key)
 
 EntryIndex::Slot& EntryIndex::Map::Add(uint64_t key, Entry* entry, size_t pos, bool& added)
 {
-    // At most half the cells are taken.
-    if (2 * (m_used + 1) > m_cells.size())
+    if (m_used + 1 > MostKeys(m_cells.size()))
         Grow(std::max<size_t>(16, 2 * m_cells.size()));
     const size_t mask = m_cells.size() - 1;
     size_t i = Home(key);
@@ -207,7 +216,7 @@ void EntryIndex::Map::Clear()
 
 void EntryIndex::Map::Reset(size_t count)
 {
-    const size_t needed = std::bit_ceil(std::max<size_t>(16, 2 * count));
+    const size_t needed = CapacityFor(count);
     if (m_cells.size() < needed || m_cells.size() > 4 * needed) {
         Clear();
         Reserve(count);
@@ -224,7 +233,7 @@ void EntryIndex::Map::Reserve(size_t count)
 {
     if (count == 0)
         return;
-    const size_t capacity = std::bit_ceil(std::max<size_t>(16, 2 * count));
+    const size_t capacity = CapacityFor(count);
     if (capacity > m_cells.size())
         Grow(capacity);
 }

@@ -92,6 +92,13 @@ private:
         void Reserve(size_t count);
 
     private:
+        // At most three quarters of the cells are taken: the keys of a section are mostly a
+        // stem with numbers in a row, which the home (Home) spreads evenly, so that runs of
+        // taken cells stay short even so, and a large section's table takes half the room it
+        // would at half.
+        static size_t MostKeys(size_t capacity);
+        // The capacity for count keys.
+        static size_t CapacityFor(size_t count);
         // A cell is taken while its slot has a first entry.
         struct Cell {
             uint64_t key = 0;

@@ -374,7 +374,7 @@ TEST(EditHistoryTest, ParametersTakenKeepTheLinksOfTheirTranslationsAndTheValues
         EDSDocument& doc = intl.GetDocument();
         EDSItem& translation = *intl.GetEntry(0);
         doc.NoteChanging(translation);
-        dynamic_cast<InternationalizationEntry&>(translation).m_KeywordCommentBehind = "$ kept";
+        dynamic_cast<InternationalizationEntry&>(translation).m_KeywordComments[0].behind = "$ kept";
         for (auto [kind, keyword] : {std::pair(kSectionKindAssembly, "Assem1"),
                                      std::pair(kSectionKindConnectionManager, "Connection1")}) {
             Entry& referrer = *doc.FindSection(kind, 0)->FindEntryByKeyword(keyword);
@@ -643,7 +643,7 @@ TEST(EditHistoryTest, AStepThatKeptLinksAloneMergesWithNoStepThatChangedValues)
         EditStep step(*opened.doc, "Comment");
         step.SetMergeKey(7);
         step.Touch(translation);
-        translation.m_KeywordCommentBehind = "$ kept";
+        translation.m_KeywordComments[0].behind = "$ kept";
         ASSERT_TRUE(step.Commit());
     }
     EXPECT_EQ(opened.doc->History().Count(), 2u);

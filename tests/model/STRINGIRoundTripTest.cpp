@@ -103,3 +103,51 @@ TEST(STRINGIRoundTripTest, CommentsSetOnAValueReadWithoutThemAreWrittenAndReadBa
         EXPECT_NE(again->GetLangField(k, n).find(text), std::string::npos) << k << " " << n << "\n" << written;
     EXPECT_TRUE(host.BoxTexts().empty());
 }
+
+// The first language stands in the value itself and the others in a list of their own: taking
+// out the first, a middle or the last language, a copy and a move keep every string where it
+// belongs.
+TEST(STRINGIRoundTripTest, LanguagesTakenOutCopiedAndMovedKeepTheirStrings)
+{
+    const EDSSTRINGIData three = Value("count", "", {Language("eng", "0xDA", "One", "c1"), Language("deu", "0xDA", "Zwei"),
+                                                     Language("fra", "0xD0", "Trois", "c3")});
+    ASSERT_EQ(three.GetLanguageCount(), 3);
+    const std::vector<std::string> strings = three.GetStrings();
+    auto without = [&](int n) {
+        std::vector<std::string> rest = strings;
+        rest.erase(rest.begin() + 2 + 14 * (n - 1), rest.begin() + 2 + 14 * n);
+        return rest;
+    };
+    for (int n = 1; n <= 3; ++n) {
+        EDSSTRINGIData value = three;
+        value.RemoveLanguage(n);
+        EXPECT_EQ(value.GetLanguageCount(), 2) << n;
+        EXPECT_EQ(value.GetStrings(), without(n)) << n;
+        EXPECT_EQ(three.GetStrings(), strings) << n;
+    }
+    EDSSTRINGIData one = three;
+    one.RemoveLanguage(2);
+    one.RemoveLanguage(2);
+    one.RemoveLanguage(1);
+    EXPECT_EQ(one.GetLanguageCount(), 0);
+    EXPECT_EQ(one.GetStrings(), std::vector<std::string>({"count", ""}));
+    one.AddLanguage();
+    one.SetLangField13(1, "again");
+    EXPECT_EQ(one.GetLangField13(1), "again");
+    EXPECT_EQ(one.GetLangField1(1), "");
+
+    EDSSTRINGIData copy = three;
+    copy.SetLangField1(1, "changed");
+    copy.SetLangField14(3, "changed");
+    EXPECT_EQ(three.GetStrings(), strings);
+    EDSSTRINGIData moved = std::move(copy);
+    EXPECT_EQ(moved.GetLangField1(1), "changed");
+    EXPECT_EQ(moved.GetLangField14(3), "changed");
+    EXPECT_EQ(copy.GetStringCount(), 0u);
+    copy = moved;
+    moved.RemoveAllLanguages();
+    EXPECT_EQ(moved.GetStrings(), std::vector<std::string>({"count", ""}));
+    EXPECT_EQ(copy.GetLangField13(2), "Zwei");
+    EXPECT_EQ(copy, copy);
+    EXPECT_NE(copy, three);
+}

@@ -31,7 +31,7 @@ int InternationalizationEntry::GetFieldCount() const
 
 bool InternationalizationEntry::HasNoStrings() const
 {
-    if (!m_KeywordCommentBefore.empty() || !m_KeywordCommentBehind.empty())
+    if (!m_KeywordComments[0].before.empty() || !m_KeywordComments[0].behind.empty())
         return false;
     for (int i = 1; i <= static_cast<int>(m_Fields.size()) && i <= kMaxFields; ++i) {
         const auto slot = static_cast<size_t>(i - 1);
@@ -86,6 +86,15 @@ void InternationalizationEntry::MakeEmptyFields(int count)
     }
 }
 
+void InternationalizationEntry::SetKeywordComments(std::string_view before, std::string_view behind)
+{
+    if (!m_KeywordComments.IsMade() && before.empty() && behind.empty())
+        return;
+    CommentPair& comments = m_KeywordComments[0];
+    comments.before = before;
+    comments.behind = behind;
+}
+
 void InternationalizationEntry::Validate(CErrorLog* log, EDSDocument* doc)
 {
     // The copies of the block's comments, which the writer puts around the block.
@@ -93,10 +102,12 @@ void InternationalizationEntry::Validate(CErrorLog* log, EDSDocument* doc)
         if (Section* variants = doc->FindSection(kSectionKindVariantIOInfo)) {
             std::string selection = m_strKeywordStem.substr(0, m_strKeywordStem.find(' '));
             if (auto* block = dynamic_cast<VariantIOInfoEntry*>(variants->FindEntryByKeyword(selection))) {
-                m_SelectionCommentBefore = block->m_intlLineComments[0];
-                m_SelectionCommentBehind = block->m_intlLineComments[1];
-                m_EndSelectionCommentBefore = block->m_intlLineComments[2];
-                m_EndSelectionCommentBehind = block->m_intlLineComments[3];
+                const std::array<std::string, 4>& comments = block->m_intlLineComments;
+                if (m_SelectionComments.IsMade() ||
+                    std::any_of(comments.begin(), comments.end(), [](const std::string& c) { return !c.empty(); })) {
+                    m_SelectionComments[0] = {comments[0], comments[1]};
+                    m_SelectionComments[1] = {comments[2], comments[3]};
+                }
             }
         }
     }
@@ -130,10 +141,10 @@ void InternationalizationEntry::Validate(CErrorLog* log, EDSDocument* doc)
 
 std::unique_ptr<ItemState> InternationalizationEntry::SaveState() const
 {
-    return SaveItemState(*this, std::tuple(&InternationalizationEntry::m_EndSelectionCommentBehind, &InternationalizationEntry::m_EndSelectionCommentBefore, &InternationalizationEntry::m_SelectionCommentBehind, &InternationalizationEntry::m_SelectionCommentBefore, &InternationalizationEntry::m_Enumeration, &InternationalizationEntry::m_Fields, &InternationalizationEntry::m_FieldCommentsBehind, &InternationalizationEntry::m_FieldCommentsBefore, &InternationalizationEntry::m_KeywordCommentBehind, &InternationalizationEntry::m_KeywordCommentBefore, &InternationalizationEntry::m_MemberGroupComments, &InternationalizationEntry::m_nSelection, &InternationalizationEntry::m_dwTargetKind));
+    return SaveItemState(*this, std::tuple(&InternationalizationEntry::m_SelectionComments, &InternationalizationEntry::m_Enumeration, &InternationalizationEntry::m_Fields, &InternationalizationEntry::m_FieldCommentsBehind, &InternationalizationEntry::m_FieldCommentsBefore, &InternationalizationEntry::m_KeywordComments, &InternationalizationEntry::m_MemberGroupComments, &InternationalizationEntry::m_nSelection, &InternationalizationEntry::m_dwTargetKind));
 }
 
 void InternationalizationEntry::RestoreState(const ItemState& state)
 {
-    RestoreItemState(*this, state, std::tuple(&InternationalizationEntry::m_EndSelectionCommentBehind, &InternationalizationEntry::m_EndSelectionCommentBefore, &InternationalizationEntry::m_SelectionCommentBehind, &InternationalizationEntry::m_SelectionCommentBefore, &InternationalizationEntry::m_Enumeration, &InternationalizationEntry::m_Fields, &InternationalizationEntry::m_FieldCommentsBehind, &InternationalizationEntry::m_FieldCommentsBefore, &InternationalizationEntry::m_KeywordCommentBehind, &InternationalizationEntry::m_KeywordCommentBefore, &InternationalizationEntry::m_MemberGroupComments, &InternationalizationEntry::m_nSelection, &InternationalizationEntry::m_dwTargetKind));
+    RestoreItemState(*this, state, std::tuple(&InternationalizationEntry::m_SelectionComments, &InternationalizationEntry::m_Enumeration, &InternationalizationEntry::m_Fields, &InternationalizationEntry::m_FieldCommentsBehind, &InternationalizationEntry::m_FieldCommentsBefore, &InternationalizationEntry::m_KeywordComments, &InternationalizationEntry::m_MemberGroupComments, &InternationalizationEntry::m_nSelection, &InternationalizationEntry::m_dwTargetKind));
 }

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CErrorLog;
@@ -79,22 +80,24 @@ public:
     std::string FieldText(int field) const;
     // Gives the entry count fields, each an empty value without comments.
     void MakeEmptyFields(int count);
+    // Sets the comments of the keyword line; empty ones on a translation without them make
+    // nothing.
+    void SetKeywordComments(std::string_view before, std::string_view behind);
 
-    // The comments kept for the SelectionN and EndSelectionN lines around the block this
-    // translation stands in, as the SelectionN entry of [Variant_IO_Info] held them at the
-    // last check.
-    std::string m_EndSelectionCommentBehind;
-    std::string m_EndSelectionCommentBefore;
-    std::string m_SelectionCommentBehind;
-    std::string m_SelectionCommentBefore;
+    // The comments kept for the SelectionN line (slot 0) and the EndSelectionN line (slot 1)
+    // around the block this translation stands in, as the SelectionN entry of [Variant_IO_Info]
+    // held them at the last check (no room taken until one is set: most translations stand in
+    // no block).
+    CommentPairSlots<2> m_SelectionComments;
     IntlEnumeration m_Enumeration;
     // One value per field, in field order; never null.
     OwnedList<EDSSTRINGIData> m_Fields;
     using FieldComments = IntlFieldComments<kMaxFields, kUsualFields>;
     FieldComments m_FieldCommentsBehind;
     FieldComments m_FieldCommentsBefore;
-    std::string m_KeywordCommentBehind;
-    std::string m_KeywordCommentBefore;
+    // The comments before and behind the keyword line (no room taken until one is set: a large
+    // file holds thousands of translations, most without them).
+    CommentPairSlots<1> m_KeywordComments;
     // A constructed parameter writes the member unit strings and the member help strings each
     // as a brace group on lines of their own: the comments before the opening and behind the
     // closing line of each (no room taken until one is set: most translations are of no

@@ -286,8 +286,7 @@ private:
             fields = found.row->fields;
             break;
         }
-        entry->m_KeywordCommentBefore = RowAt(position).comments.before;
-        entry->m_KeywordCommentBehind = RowAt(position).comments.behind;
+        entry->SetKeywordComments(RowAt(position).comments.before, RowAt(position).comments.behind);
         if (found.family == Family::ConstructedParam)
             return ReadConstructedParamFields(std::move(entry), target, keyword, item, position);
         if (found.family == Family::ServiceDescription) {
@@ -537,8 +536,7 @@ private:
             target = InternationalizationTarget::Of(*item);
             entry->m_strKeywordStem = block->GetKeyword() + " - " + item->m_strKeywordStem;
             entry->m_strName = item->GetName();
-            entry->m_KeywordCommentBefore = RowAt(next).comments.before;
-            entry->m_KeywordCommentBehind = RowAt(next).comments.behind;
+            entry->SetKeywordComments(RowAt(next).comments.before, RowAt(next).comments.behind);
             if (ReadEntryFields(std::move(entry), target, found.row->fields, keyword, item, block, next) == Step::Stop)
                 return Step::Stop;
         }
@@ -600,8 +598,7 @@ private:
                         " - 1 field is missing (the entry shall consist of pairs of integers and STRINGIs).");
 
         IntlEnumeration enumeration;
-        enumeration.m_strKeywordCommentBefore = RowAt(position).comments.before;
-        enumeration.m_strKeywordCommentBehind = RowAt(position).comments.behind;
+        enumeration.SetKeywordComments(RowAt(position).comments.before, RowAt(position).comments.behind);
         for (int k = 1; 2 * k <= fields.GetCount(); ++k) {
             IntlEnumPair pair;
             pair.m_strValue = fields.GetText(2 * k - 1);

@@ -116,8 +116,9 @@ private:
             if (const auto* block = dynamic_cast<const VariantIOInfoEntry*>(
                     variants->FindEntryByKeyword(fmt::sprintf("Selection%u", entry.m_nSelection))))
                 return block->m_intlLineComments;
-        return {entry.m_SelectionCommentBefore, entry.m_SelectionCommentBehind, entry.m_EndSelectionCommentBefore,
-                entry.m_EndSelectionCommentBehind};
+        const CommentPair& selection = entry.m_SelectionComments[0];
+        const CommentPair& end = entry.m_SelectionComments[1];
+        return {selection.before, selection.behind, end.before, end.behind};
     }
 
     void OpenBlock(PartJoint& joint, const InternationalizationEntry& entry)
@@ -166,7 +167,8 @@ private:
     {
         const bool enumerationOnly = keyword.find("Param") != std::string::npos && entry.HasNoStrings();
         if (!enumerationOnly) {
-            Line(entry.m_KeywordCommentBefore, kKeywordCommentIndent, KeywordLine(keyword), entry.m_KeywordCommentBehind);
+            const CommentPair& comments = entry.m_KeywordComments[0];
+            Line(comments.before, kKeywordCommentIndent, KeywordLine(keyword), comments.behind);
             if (entry.TranslatesConstructedParam())
                 WriteConstructedFields(entry);
             else
@@ -200,8 +202,8 @@ private:
 
     void WriteEnumeration(const std::string& keyword, const IntlEnumeration& enumeration)
     {
-        Line(enumeration.m_strKeywordCommentBefore, kKeywordCommentIndent, KeywordLine(keyword),
-             enumeration.m_strKeywordCommentBehind);
+        Line(enumeration.KeywordComments().before, kKeywordCommentIndent, KeywordLine(keyword),
+             enumeration.KeywordComments().behind);
         const size_t count = enumeration.m_pairs.size();
         for (size_t k = 0; k < count; ++k) {
             const IntlEnumPair& pair = enumeration.m_pairs[k];

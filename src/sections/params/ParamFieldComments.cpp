@@ -50,36 +50,36 @@ void ParamFieldComments::CopyFrom(const ParamFieldComments& other)
     }
 }
 
-ParamFieldComments::Pair& ParamFieldComments::Made(size_t slot)
+FieldString& ParamFieldComments::Made(size_t comment)
 {
-    if (m_at[slot] != 0)
-        return const_cast<Pair&>(PairAt(m_at[slot] - 1u));
+    if (m_at[comment] != 0)
+        return const_cast<FieldString&>(TextOf(m_at[comment] - 1u));
     const size_t n = m_count++;
     const size_t block = BlockOf(n);
     if (!m_blocks[block])
-        m_blocks[block] = std::make_unique<Pair[]>(BlockSize(block));
-    m_at[slot] = static_cast<uint8_t>(n + 1);
-    return const_cast<Pair&>(PairAt(n));
+        m_blocks[block] = std::make_unique<FieldString[]>(BlockSize(block));
+    m_at[comment] = static_cast<uint8_t>(n + 1);
+    return const_cast<FieldString&>(TextOf(n));
 }
 
 void ParamFieldComments::KeepMade(size_t slot, std::string_view before, std::string_view behind)
 {
-    if (m_at[slot] == kEdited) {
+    if (m_at[Before(slot)] == kEdited) {
         (*m_edited)[slot] = {std::string(before), std::string(behind)};
         return;
     }
-    Pair& pair = Made(slot);
-    pair.before = FieldString::Viewing(before);
-    pair.behind = FieldString::Viewing(behind);
+    if (!before.empty() || m_at[Before(slot)] != 0)
+        Made(Before(slot)) = FieldString::Viewing(before);
+    if (!behind.empty() || m_at[Behind(slot)] != 0)
+        Made(Behind(slot)) = FieldString::Viewing(behind);
 }
 
-void ParamFieldComments::Set(size_t slot, FieldString Pair::*side, std::string CommentPair::*editedSide,
-                             std::string_view text)
+void ParamFieldComments::Set(size_t slot, size_t comment, std::string CommentPair::*editedSide, std::string_view text)
 {
-    if (m_at[slot] == kEdited)
+    if (m_at[comment] == kEdited)
         (*m_edited)[slot].*editedSide = text;
-    else if (!text.empty() || m_at[slot] != 0)
-        Made(slot).*side = text;
+    else if (!text.empty() || m_at[comment] != 0)
+        Made(comment) = text;
 }
 
 CommentPair& ParamFieldComments::Edit(size_t slot)
@@ -87,22 +87,27 @@ CommentPair& ParamFieldComments::Edit(size_t slot)
     if (!m_edited)
         m_edited = std::make_unique<std::array<CommentPair, kSlots>>();
     CommentPair& edited = (*m_edited)[slot];
-    if (m_at[slot] != kEdited) {
+    if (m_at[Before(slot)] != kEdited) {
         const Views views = (*this)[slot];
         edited = {std::string(views.before), std::string(views.behind)};
-        if (m_at[slot] != 0)
-            Made(slot) = {};
-        m_at[slot] = kEdited;
+        for (const size_t comment : {Before(slot), Behind(slot)}) {
+            if (m_at[comment] != 0)
+                Made(comment).clear();
+            m_at[comment] = kEdited;
+        }
     }
     return edited;
 }
 
 void ParamFieldComments::Clear(size_t slot)
 {
-    if (m_at[slot] == kEdited)
+    if (m_at[Before(slot)] == kEdited) {
         (*m_edited)[slot] = {};
-    else if (m_at[slot] != 0)
-        Made(slot) = {};
+        return;
+    }
+    for (const size_t comment : {Before(slot), Behind(slot)})
+        if (m_at[comment] != 0)
+            Made(comment).clear();
 }
 
 bool ParamFieldComments::operator==(const ParamFieldComments& other) const

@@ -101,8 +101,8 @@ TEST(IntlChecksTest, ATranslationInABlockTakesTheBlocksComments)
     ASSERT_NE(block, nullptr);
     block->m_intlLineComments[3] = "edited";
     EXPECT_EQ(eds.Check(), Strings{});
-    EXPECT_EQ(entry->m_SelectionCommentBehind, "behind");
-    EXPECT_EQ(entry->m_EndSelectionCommentBehind, "edited");
+    EXPECT_EQ(entry->m_SelectionComments[0].behind, "behind");
+    EXPECT_EQ(entry->m_SelectionComments[1].behind, "edited");
     EXPECT_EQ(entry->MessageKeyword(), "Selection2 - Input1");
 }
 

@@ -269,7 +269,7 @@ TEST(IntlReadingTest, EnumerationsAreReadAfterTheOtherRows)
     InternationalizationEntry* proxy = eds.At(1);
     ASSERT_NE(proxy, nullptr);
     ASSERT_EQ(proxy->m_Enumeration.m_pairs.size(), 2u);
-    EXPECT_EQ(proxy->m_Enumeration.m_strKeywordCommentBefore, "before enum");
+    EXPECT_EQ(proxy->m_Enumeration.KeywordComments().before, "before enum");
     EXPECT_EQ(proxy->m_Enumeration.m_pairs[1].m_strCommentBehind, "behind enum");
     EXPECT_EQ(proxy->m_Enumeration.m_pairs[1].m_pString->GetLanguageCount(), 0);
     InternationalizationEntry* param = eds.At(0);

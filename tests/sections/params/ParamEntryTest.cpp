@@ -252,6 +252,40 @@ TEST(ParamEntryTest, KeptCommentsAreCopiedAndEditedAsTextsOfTheirOwn)
     EXPECT_EQ(edited, CommentPair{});
 }
 
+// Each side of a slot is kept on its own: a comment on one side leaves the other empty, every
+// comment of every slot can be set at once, in any order, and each reads back where it was set,
+// through a copy and after an edit of its slot.
+TEST(ParamEntryTest, EachCommentOfEachSlotIsKeptOnItsOwn)
+{
+    const std::string text = "left right";
+    ParamFieldComments comments;
+    comments.Keep(7, {}, std::string_view(text).substr(5));
+    comments.Keep(2, std::string_view(text).substr(0, 4), {});
+    EXPECT_EQ(comments[7], (Views{"", "right"}));
+    EXPECT_EQ(comments[2], (Views{"left", ""}));
+    comments.Keep(7, std::string_view(text).substr(0, 4), {});
+    EXPECT_EQ(comments[7], (Views{"left", ""}));
+
+    // Behind from the last slot down, then before from the first up: the texts are made in an
+    // order that matches neither the slots nor the sides.
+    for (size_t slot = kParamAllCommentSlots; slot-- > 0;)
+        comments.SetBehind(slot, fmt::format("behind {}", slot));
+    for (size_t slot = 0; slot < kParamAllCommentSlots; ++slot)
+        comments.SetBefore(slot, fmt::format("before {}", slot));
+    const ParamFieldComments copy = comments;
+    comments.Edit(11).behind += "+";
+    for (size_t slot = 0; slot < kParamAllCommentSlots; ++slot) {
+        const std::string behind = fmt::format("behind {}{}", slot, slot == 11 ? "+" : "");
+        EXPECT_EQ(comments[slot], (Views{fmt::format("before {}", slot), behind})) << slot;
+        EXPECT_EQ(copy[slot], (Views{fmt::format("before {}", slot), fmt::format("behind {}", slot)})) << slot;
+    }
+    comments.Clear(11);
+    comments.Clear(12);
+    EXPECT_EQ(comments[11], Views{});
+    EXPECT_EQ(comments[12], Views{});
+    EXPECT_EQ(comments[13], (Views{"before 13", "behind 13"}));
+}
+
 // The scaling links and the STRINGI fields take room once one of them is reached for a change.
 // Before that they read empty, and neither a comparison, a copy nor a field held by reference
 // tells the difference.

@@ -142,8 +142,8 @@ void IntEnumDlg::OnInitDialog()
     m_strKeywordCommentBefore.clear();
     m_strKeywordCommentBehind.clear();
     if (m_pEnumeration && !m_pEnumeration->Empty()) {
-        m_strKeywordCommentBefore = m_pEnumeration->m_strKeywordCommentBefore;
-        m_strKeywordCommentBehind = m_pEnumeration->m_strKeywordCommentBehind;
+        m_strKeywordCommentBefore = m_pEnumeration->KeywordComments().before;
+        m_strKeywordCommentBehind = m_pEnumeration->KeywordComments().behind;
         for (const auto& pair : m_pEnumeration->m_pairs)
             AppendRow(pair.m_strCommentBefore, pair.m_strCommentBehind, pair.m_strValue,
                       ComplexValues::STRINGIDisplayText(*pair.m_pString));
@@ -383,10 +383,8 @@ void IntEnumDlg::accept()
 {
     if (m_pEnumeration) {
         m_pEnumeration->Clear();
-        if (m_list->rowCount() > 0) {
-            m_pEnumeration->m_strKeywordCommentBefore = m_strKeywordCommentBefore;
-            m_pEnumeration->m_strKeywordCommentBehind = m_strKeywordCommentBehind;
-        }
+        if (m_list->rowCount() > 0)
+            m_pEnumeration->SetKeywordComments(m_strKeywordCommentBefore, m_strKeywordCommentBehind);
         for (int row = 0; row < m_list->rowCount(); ++row) {
             IntlEnumPair pair;
             pair.m_strCommentBefore = Cell(row, kCommentBefore);

@@ -66,7 +66,10 @@ const Row kRows[] = {
      .kind = FieldKind::Heading,
      .labelId = Form::kTitleId,
      .commentId = Form::kKeywordCommentId,
-     .comments = {[](Translation& entry) { return CommentRef{&entry.m_KeywordCommentBefore, &entry.m_KeywordCommentBehind}; },
+     .comments = {[](Translation& entry) {
+                      CommentPair& comments = entry.m_KeywordComments[0];
+                      return CommentRef{&comments.before, &comments.behind};
+                  },
                   KeywordLabel}},
     FieldRowOf(1),
     FieldRowOf(2),

@@ -38,7 +38,7 @@ std::unique_ptr<EDSSTRINGIData> English(const std::string& text)
 IntlEnumeration Enumeration(const std::vector<std::string>& values)
 {
     IntlEnumeration enumeration;
-    enumeration.m_strKeywordCommentBefore = "keyword";
+    enumeration.SetKeywordComments("keyword", "");
     for (const std::string& value : values) {
         IntlEnumPair pair;
         pair.m_strValue = value;
@@ -117,7 +117,7 @@ TEST(IntlDialogsTest, TheEnumerationEditorSortsReplacesAndKeepsTheEntryUntilOK)
     EXPECT_EQ(enumeration.m_pairs[1].m_strValue, "9");
     EXPECT_EQ(enumeration.m_pairs[1].m_pString->GetLangField13(1), "new");
     EXPECT_EQ(enumeration.m_pairs[0].m_pString->GetLangField13(1), "two");
-    EXPECT_EQ(enumeration.m_strKeywordCommentBefore, "keyword");
+    EXPECT_EQ(enumeration.KeywordComments().before, "keyword");
 }
 
 TEST(IntlDialogsTest, TheEnumerationEditorOpensEmptyAndCancelKeepsTheEntry)
@@ -156,7 +156,7 @@ TEST(IntlDialogsTest, TheEnumerationEditorOpensEmptyAndCancelKeepsTheEntry)
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(kept.Empty());
-    EXPECT_EQ(kept.m_strKeywordCommentBefore, "");
+    EXPECT_EQ(kept.KeywordComments().before, "");
 }
 
 TEST(IntlDialogsTest, TheAddDialogJudgesTheLanguagesChosen)

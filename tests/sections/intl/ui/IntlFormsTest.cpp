@@ -195,7 +195,7 @@ TEST_F(IntlFormsTest, TheTranslationFormShowsWhatItTranslates)
     AnswerComment(script, &label, "above", nullptr);
     Click(form, E::kKeywordCommentId);
     EXPECT_EQ(label, "Input1 =");
-    EXPECT_EQ(input->m_KeywordCommentBefore, "above");
+    EXPECT_EQ(input->m_KeywordComments[0].before, "above");
     AnswerComment(script, &label, nullptr, "new end");
     Click(form, E::kEndSelectionCommentId);
     EXPECT_EQ(label, "EndSelection1 = ;");
