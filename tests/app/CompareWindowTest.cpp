@@ -12,6 +12,7 @@
 #include "app/CommandIds.h"
 #include "compare/ComparisonReport.h"
 #include "compare/DiskSideText.h"
+#include "document/EditHistory.h"
 #include "document/EditStep.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
@@ -419,13 +420,18 @@ TEST_F(CompareWindowTest, CompareWithOffersTheFileOnDiskAndTheOtherDocuments)
     // A new document has no file on disk.
     EXPECT_EQ(CompareChoices(documents, *other).front().kind, CompareChoice::Kind::OpenDocument);
 
-    // An edit not saved yet is what the file on disk lacks.
-    auto* param = dynamic_cast<ParamEntry*>(frame->GetDocument()->FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"));
-    ASSERT_TRUE(param);
-    param->SetField(PF_DefaultValue, "25");
+    // An edit not saved yet is what the file on disk lacks. It came at once after the open,
+    // before the text as on disk was kept: its step tells, and stays as it was.
+    EditParam1Default(*frame->GetDocument());
+    DiskTextKeeper* keeper = DiskTextKeeper::Of(frame);
+    ASSERT_TRUE(keeper && keeper->Text());
+    EXPECT_FALSE(keeper->Kept());
     CompareWindow* window = CompareWithChoice(*frame, CompareChoices(documents, *frame).front());
     ASSERT_TRUE(window);
     EXPECT_EQ(Rows(*window->Tree()), (std::vector<std::string>{"[Params]", "  Param1", "    Default Value | changed | 20 | 25"}));
+    EXPECT_EQ(keeper->Text()->LastWay(), DiskSideText::Way::Steps);
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+    EXPECT_EQ(frame->GetDocument()->History().UndoLabel(), "Default Value");
     EXPECT_EQ(FromUi(window->windowTitle()), "Compare: new.eds with new.eds on disk");
 }
 
