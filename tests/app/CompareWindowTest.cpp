@@ -496,6 +496,35 @@ TEST_F(CompareWindowTest, CompareWithTheFileOnDiskUsesTheTextKeptAtTheOpenUntilT
     EXPECT_NE(std::find(rows.begin(), rows.end(), "  ProdName"), rows.end());
 }
 
+// Typing in a form at once after the open, before the text as on disk is kept: the comparison
+// makes the typing a step, and its steps tell the difference; the field keeps what was typed.
+TEST_F(CompareWindowTest, TypingComparedAtOnceAfterTheOpenIsToldByItsStep)
+{
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+    WriteBytes(path, ReadBytes(kPair + "new.eds"));
+    frame = Open(path);
+    ASSERT_TRUE(frame);
+    CTARNODoc* doc = frame->GetDocument();
+    frame->ShowItemForm(doc->FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"), false);
+    auto* field = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(ParamEntryForm::kNameId));
+    ASSERT_NE(field, nullptr);
+    const QString typedInto = field->text();
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, " B");
+    DiskTextKeeper* keeper = DiskTextKeeper::Of(frame);
+    ASSERT_TRUE(keeper && keeper->Text());
+    EXPECT_FALSE(keeper->Kept());
+    const std::string name = FromUi(typedInto);
+    EXPECT_EQ(CompareRowsWithDisk(), (std::vector<std::string>{"[Params]", "  Param1",
+                                                               "    Parameter Name | changed | \"" + name +
+                                                                   "\" | \"" + name + " B\""}));
+    EXPECT_EQ(keeper->Text()->LastWay(), DiskSideText::Way::Steps);
+    EXPECT_EQ(field->text(), typedInto + QStringLiteral(" B"));
+    EXPECT_EQ(doc->History().Index(), 1u);
+    EXPECT_TRUE(doc->IsModified());
+}
+
 TEST_F(CompareWindowTest, ATextThatDoesNotLoadOpensNoWindowAndSaysSo)
 {
     const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
