@@ -52,7 +52,7 @@ void DiskTextKeeper::Wake()
     // The text follows the document from now: the changes that come before its text is made
     // are told to it, so that a comparison meanwhile can take their steps back.
     if (CTARNODoc* doc = m_document())
-        TextOf(*doc);
+        TextOf(*doc)->LookAgain();
     m_timer->start(kQuietTime);
 }
 

@@ -345,6 +345,12 @@ void DiskSideText::Note(const DocumentChange& change)
     m_touched.insert(change.changed.begin(), change.changed.end());
 }
 
+void DiskSideText::LookAgain()
+{
+    if (AsOnDisk())
+        TrackFromHere();
+}
+
 bool DiskSideText::AsOnDisk() const
 {
     const EditHistory& history = m_doc.History();

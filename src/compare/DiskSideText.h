@@ -48,6 +48,9 @@ public:
 
     // The document changed as change tells (every change its history tells of).
     void Note(const DocumentChange& change);
+    // The document may be as its file on disk now without a change told (it was saved): the
+    // items touched since are followed from here.
+    void LookAgain();
     // While the document is as on disk and its text as on disk is not kept yet: makes its
     // pieces until budget has passed, and keeps the text once every piece is made; once it is
     // kept, makes the pieces of the text now that changes made old. False while pieces are left

@@ -370,6 +370,29 @@ TEST(DiskSideTextTest, ASaveMakesTheTextSavedTheTextAsOnDisk)
     ASSERT_TRUE(differences);
     EXPECT_FALSE(differences->empty());
     EXPECT_EQ(Lines(*differences), Lines(kept.Expected()));
+
+    // An entry taken before the text was kept, which the steps do not tell, then a save: the
+    // edits after it are told by their steps.
+    Kept taken(ReadBytes(TARNO_TEST_DATA_DIR "/compare/new.eds"));
+    ASSERT_TRUE(taken.eds.doc);
+    Section* params = taken.eds.doc->FindSection(kSectionKindParams);
+    ASSERT_TRUE(params);
+    {
+        EditStep step(*taken.eds.doc, "Delete");
+        step.TakeEntry(*params, *params->GetEntry(0));
+        step.Commit();
+    }
+    taken.Tell();
+    EXPECT_FALSE(taken.text->CompareWithDisk());
+    ASSERT_TRUE(taken.eds.doc->SaveEDS(taken.eds.path));
+    taken.text->LookAgain();
+    ASSERT_TRUE(EditParams(*taken.eds.doc, 5, "Saved and edited"));
+    taken.Tell();
+    const auto bySteps = taken.text->CompareWithDisk();
+    ASSERT_TRUE(bySteps);
+    EXPECT_EQ(taken.text->LastWay(), DiskSideText::Way::Steps);
+    EXPECT_FALSE(bySteps->empty());
+    EXPECT_EQ(Lines(*bySteps), Lines(taken.Expected()));
 }
 
 }  // namespace
