@@ -461,7 +461,7 @@ std::optional<std::vector<Difference>> DiskSideText::CompareByStepsBack(const Co
     EditHistory& history = m_doc.History();
     const std::optional<size_t> clean = history.CleanIndex();
     if (!m_tracking || !clean || m_doc.m_strEDSPath.empty() || !m_doc.m_diskStamp.hash || m_doc.OpenStep() ||
-        history.HasPendingEdit() || CheckDisk(m_doc.m_diskStamp, m_doc.m_strEDSPath, true) != DiskChange::None)
+        history.HasPendingEdit() || m_doc.HasUnrecordedChange() || CheckDisk(m_doc.m_diskStamp, m_doc.m_strEDSPath, true) != DiskChange::None)
         return std::nullopt;
     // The sections touched, and how each is written: whole, or in parts with the entries touched.
     struct Touched {
@@ -502,23 +502,19 @@ std::optional<std::vector<Difference>> DiskSideText::CompareByStepsBack(const Co
         return text;
     };
     const TouchedText now = write();
-    // Back to the state of the file through the steps, and forward again whatever happens.
+    // The touched items as the file's state holds them, looked at through the steps without
+    // anyone seeing the document go there.
     const size_t index = history.Index();
     const uint64_t state = history.StateId();
-    struct Forward {
-        EditHistory& history;
-        size_t index;
-        ~Forward() { history.SetIndex(index); }
-    };
     TouchedText disk;
-    {
-        Forward forward{history, index};
-        history.SetIndex(*clean);
-        if (!AsOnDisk() || m_doc.SectionsInWriteOrder() != order)
-            return std::nullopt;
+    bool written = false;
+    const bool looked = history.LookAt(*clean, [&] {
+        if (!history.IsClean() || m_doc.SectionsInWriteOrder() != order)
+            return;
         disk = write();
-    }
-    if (history.StateId() != state || history.Index() != index)
+        written = true;
+    });
+    if (!looked || !written || history.StateId() != state || history.Index() != index)
         return std::nullopt;
 
     // Both texts piece by piece: the pieces written above, and one that stands in for every

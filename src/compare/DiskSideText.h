@@ -19,8 +19,9 @@
 //
 // Before the text as on disk is kept (changes came at once after the open or the save), the
 // items the changes since touched are known, and the history still holds the file's state: the
-// comparison takes the document back to that state through its steps, writes there the pieces
-// of the items touched, brings the document forward again and writes them as they are now. The
+// comparison takes the document back to that state through its steps (no one told: the window
+// never sees it there), writes there the pieces of the items touched, brings the document
+// forward again and writes them as they are now. The
 // pieces of every other item are alike on both sides and written only where they are read
 // beside those. This keeps nothing but the items touched.
 

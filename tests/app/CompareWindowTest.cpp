@@ -422,14 +422,25 @@ TEST_F(CompareWindowTest, CompareWithOffersTheFileOnDiskAndTheOtherDocuments)
 
     // An edit not saved yet is what the file on disk lacks. It came at once after the open,
     // before the text as on disk was kept: its step tells, and stays as it was.
+    // The comparison looks at the file's state without the window seeing it: the item the
+    // user went to after the edit stays in front, and the document stays modified throughout.
     EditParam1Default(*frame->GetDocument());
+    EDSItem* fileSection = frame->GetDocument()->FindSectionByName("File");
+    ASSERT_TRUE(frame->ShowItemForm(fileSection, false));
     DiskTextKeeper* keeper = DiskTextKeeper::Of(frame);
     ASSERT_TRUE(keeper && keeper->Text());
     EXPECT_FALSE(keeper->Kept());
+    const QString title = frame->windowTitle();
+    int historyTold = 0;
+    QObject::connect(frame, &QWidget::windowTitleChanged, [&] { ++historyTold; });
     CompareWindow* window = CompareWithChoice(*frame, CompareChoices(documents, *frame).front());
     ASSERT_TRUE(window);
     EXPECT_EQ(Rows(*window->Tree()), (std::vector<std::string>{"[Params]", "  Param1", "    Default Value | changed | 20 | 25"}));
     EXPECT_EQ(keeper->Text()->LastWay(), DiskSideText::Way::Steps);
+    EXPECT_EQ(frame->GetFormItem(), fileSection);
+    EXPECT_EQ(frame->GetSelectedItem(), fileSection);
+    EXPECT_EQ(frame->windowTitle(), title);
+    EXPECT_EQ(historyTold, 0);
     EXPECT_TRUE(frame->GetDocument()->IsModified());
     EXPECT_EQ(frame->GetDocument()->History().UndoLabel(), "Default Value");
     EXPECT_EQ(FromUi(window->windowTitle()), "Compare: new.eds with new.eds on disk");
