@@ -48,8 +48,8 @@ CompareWindow* CompareWithChoice(CChildFrame& frame, const CompareChoice& choice
     }
     const bool onDisk = choice.kind == CompareChoice::Kind::FileOnDisk;
     const std::string file = onDisk ? doc->m_strEDSPath : path;
-    // The file as the document last read or wrote it: its text is kept.
-    if (DiskTextKeeper* keeper = onDisk ? DiskTextKeeper::Of(&frame) : nullptr; keeper && keeper->Kept()) {
+    // The file as the document last read or wrote it: its text is kept, or the steps since tell.
+    if (DiskTextKeeper* keeper = onDisk ? DiskTextKeeper::Of(&frame) : nullptr) {
         // What the form holds is part of the document compared.
         frame.CommitForm();
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -49,6 +49,10 @@ void DiskTextKeeper::Note(const DocumentChange& change)
 
 void DiskTextKeeper::Wake()
 {
+    // The text follows the document from now: the changes that come before its text is made
+    // are told to it, so that a comparison meanwhile can take their steps back.
+    if (CTARNODoc* doc = m_document())
+        TextOf(*doc)->LookAgain();
     m_timer->start(kQuietTime);
 }
 
@@ -95,7 +99,7 @@ bool DiskTextKeeper::Kept() const
 std::optional<std::vector<Difference>> DiskTextKeeper::CompareWithDisk()
 {
     CTARNODoc* doc = m_document();
-    if (!doc || !Kept())
+    if (!doc || !m_text || m_textOf != doc || doc->OpenStep())
         return std::nullopt;
     QuietDocument quiet(*doc);
     return m_text->CompareWithDisk();

@@ -46,8 +46,8 @@ public:
     // Makes now whatever is left to make; true when the text as on disk is kept.
     bool MakeNow();
     bool Kept() const;
-    // The differences from the file on disk to the document; nullopt when the text kept is not
-    // the file's (see DiskSideText::CompareWithDisk).
+    // The differences from the file on disk to the document; nullopt when neither the text kept
+    // nor the steps since the file's state tell them (see DiskSideText::CompareWithDisk).
     std::optional<std::vector<Difference>> CompareWithDisk();
     // The text of the document (null while there is none).
     DiskSideText* Text() const { return m_text.get(); }

@@ -145,22 +145,52 @@ void EditHistory::SetIndex(size_t index)
     DocumentChange change;
     change.cause = index < m_index ? DocumentChange::Cause::Undo : DocumentChange::Cause::Redo;
     m_bBusy = true;
+    Walk(index, &change);
+    m_bBusy = false;
+    change.Finish();
+    Changed(&change);
+}
+
+bool EditHistory::LookAt(size_t index, const std::function<void()>& look)
+{
+    if (index > m_steps.size() || m_bBusy)
+        return false;
+    // Back to where it was whatever look does.
+    struct Back {
+        EditHistory& history;
+        size_t index;
+        ~Back()
+        {
+            history.Walk(index, nullptr);
+            history.m_bBusy = false;
+        }
+    };
+    m_bBusy = true;
+    Back back{*this, m_index};
+    Walk(index, nullptr);
+    look();
+    return true;
+}
+
+void EditHistory::Walk(size_t index, DocumentChange* change)
+{
     while (m_index > index) {
         Step& step = m_steps[--m_index];
         step.edit->Revert(m_doc);
-        // The window shows the item of the last step undone or redone.
-        change.focus = nullptr;
-        step.edit->Collect(change, true);
+        if (change) {
+            // The window shows the item of the last step undone or redone.
+            change->focus = nullptr;
+            step.edit->Collect(*change, true);
+        }
     }
     while (m_index < index) {
         Step& step = m_steps[m_index++];
         step.edit->Apply(m_doc);
-        change.focus = nullptr;
-        step.edit->Collect(change, false);
+        if (change) {
+            change->focus = nullptr;
+            step.edit->Collect(*change, false);
+        }
     }
-    m_bBusy = false;
-    change.Finish();
-    Changed(&change);
 }
 
 const std::string& EditHistory::Label(size_t i) const

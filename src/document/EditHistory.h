@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,11 @@ public:
     // Undoes or redoes as many steps as it takes for index applied steps (the history view's
     // click), then tells the host once.
     void SetIndex(size_t index);
+    // Takes the document to the state of index applied steps, lets look read it there and brings
+    // it back, telling no one: the window, its forms and every follower see the document as it
+    // was throughout, and its modified flag stays. look may only read the document. False when
+    // the history cannot (no such state, or a walk under way).
+    bool LookAt(size_t index, const std::function<void()>& look);
 
     size_t Count() const { return m_steps.size(); }
     size_t Index() const { return m_index; }
@@ -115,6 +121,8 @@ private:
     void DropFrom(size_t index);
     // Drops the oldest steps while the steps hold more than the limit, keeping the newest.
     void Trim();
+    // Undoes or redoes steps until index are applied; with change, collects what they touch.
+    void Walk(size_t index, DocumentChange* change);
     // Sets the modified flag from the index and tells the host.
     void Changed(const DocumentChange* change);
 

@@ -3,6 +3,9 @@
 #include "model/ContentHash.h"
 #include "model/ReadRegularFile.h"
 
+#include <memory>
+#include <string_view>
+
 #include <sys/stat.h>
 
 DiskStamp DiskStamp::Of(const std::string& path)
@@ -22,22 +25,23 @@ DiskStamp DiskStamp::WithHashOf(const std::string& path)
     DiskStamp stamp = Of(path);
     if (!stamp.exists)
         return stamp;
-    // A piece at a time: a large file is never held whole.
+    // A piece at a time: a large file is never held whole; the buffer is read into as it
+    // stands, never cleared.
     constexpr size_t kPiece = size_t{1} << 20;
     RegularFile file;
     std::string reason;
-    std::string piece;
     if (!file.Open(path, reason))
         return stamp;
+    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
     ContentHash hash;
     uint64_t total = 0;
+    size_t got = 0;
     do {
-        piece.clear();
-        if (!file.Read(piece, kPiece, reason))
+        if (!file.ReadInto(piece.get(), kPiece, got, reason))
             return stamp;
-        hash.Add(piece);
-        total += piece.size();
-    } while (!piece.empty() && total <= kLargestReadableFile);
+        hash.Add(std::string_view(piece.get(), got));
+        total += got;
+    } while (got > 0 && total <= kLargestReadableFile);
     stamp.hash = hash.Value();
     return stamp;
 }

@@ -83,6 +83,8 @@ public:
     // change made outside the history keeps the mark anyway.
     void UpdateModifiedFlag(bool historyModified) { ShowModified(historyModified || m_bUnrecordedChange); }
     bool IsModified() const { return m_bModified; }
+    // Whether a change outside the history marked the document modified since its load or save.
+    bool HasUnrecordedChange() const { return m_bUnrecordedChange; }
     uint64_t GetEditCount() const { return m_nEditCount; }
     // Counts an edit without touching the modified flag: the sections' entry lookups index
     // their lists anew (items were put back as they were, their numbers and kinds too).

@@ -91,6 +91,21 @@ bool RegularFile::Read(std::string& bytes, std::size_t most, std::string& reason
     return true;
 }
 
+bool RegularFile::ReadInto(char* into, std::size_t most, std::size_t& got, std::string& reason)
+{
+    got = 0;
+    for (;;) {
+        const ssize_t read = ::read(m_descriptor, into, most);
+        if (read >= 0) {
+            got = static_cast<std::size_t>(read);
+            m_read += got;
+            return true;
+        }
+        if (errno != EINTR)
+            return SystemFailure(reason);
+    }
+}
+
 bool ReadRegularFile(const std::string& path, std::string& bytes, std::string& reason)
 {
     RegularFile file;

@@ -25,6 +25,9 @@ public:
     // Appends at most `most` further bytes to bytes; fewer only at the end of the file. False,
     // with reason set, on a read failure.
     bool Read(std::string& bytes, std::size_t most, std::string& reason);
+    // Reads at most `most` further bytes into `into` (nothing is cleared first); got tells how
+    // many, 0 at the end of the file. False, with reason set, on a read failure.
+    bool ReadInto(char* into, std::size_t most, std::size_t& got, std::string& reason);
 
 private:
     int m_descriptor = -1;

@@ -12,6 +12,7 @@
 #include "app/CommandIds.h"
 #include "compare/ComparisonReport.h"
 #include "compare/DiskSideText.h"
+#include "document/EditHistory.h"
 #include "document/EditStep.h"
 #include "sections/assembly/ui/AssemEntryForm.h"
 #include "sections/connection/ui/ConnEntryForm2.h"
@@ -419,13 +420,29 @@ TEST_F(CompareWindowTest, CompareWithOffersTheFileOnDiskAndTheOtherDocuments)
     // A new document has no file on disk.
     EXPECT_EQ(CompareChoices(documents, *other).front().kind, CompareChoice::Kind::OpenDocument);
 
-    // An edit not saved yet is what the file on disk lacks.
-    auto* param = dynamic_cast<ParamEntry*>(frame->GetDocument()->FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"));
-    ASSERT_TRUE(param);
-    param->SetField(PF_DefaultValue, "25");
+    // An edit not saved yet is what the file on disk lacks. It came at once after the open,
+    // before the text as on disk was kept: its step tells, and stays as it was.
+    // The comparison looks at the file's state without the window seeing it: the item the
+    // user went to after the edit stays in front, and the document stays modified throughout.
+    EditParam1Default(*frame->GetDocument());
+    EDSItem* fileSection = frame->GetDocument()->FindSectionByName("File");
+    ASSERT_TRUE(frame->ShowItemForm(fileSection, false));
+    DiskTextKeeper* keeper = DiskTextKeeper::Of(frame);
+    ASSERT_TRUE(keeper && keeper->Text());
+    EXPECT_FALSE(keeper->Kept());
+    const QString title = frame->windowTitle();
+    int historyTold = 0;
+    QObject::connect(frame, &QWidget::windowTitleChanged, [&] { ++historyTold; });
     CompareWindow* window = CompareWithChoice(*frame, CompareChoices(documents, *frame).front());
     ASSERT_TRUE(window);
     EXPECT_EQ(Rows(*window->Tree()), (std::vector<std::string>{"[Params]", "  Param1", "    Default Value | changed | 20 | 25"}));
+    EXPECT_EQ(keeper->Text()->LastWay(), DiskSideText::Way::Steps);
+    EXPECT_EQ(frame->GetFormItem(), fileSection);
+    EXPECT_EQ(frame->GetSelectedItem(), fileSection);
+    EXPECT_EQ(frame->windowTitle(), title);
+    EXPECT_EQ(historyTold, 0);
+    EXPECT_TRUE(frame->GetDocument()->IsModified());
+    EXPECT_EQ(frame->GetDocument()->History().UndoLabel(), "Default Value");
     EXPECT_EQ(FromUi(window->windowTitle()), "Compare: new.eds with new.eds on disk");
 }
 
@@ -488,6 +505,35 @@ TEST_F(CompareWindowTest, CompareWithTheFileOnDiskUsesTheTextKeptAtTheOpenUntilT
     EXPECT_EQ(rows.size(), edited.size() + 3) << ::testing::PrintToString(rows);
     EXPECT_NE(std::find(rows.begin(), rows.end(), edited.back()), rows.end());
     EXPECT_NE(std::find(rows.begin(), rows.end(), "  ProdName"), rows.end());
+}
+
+// Typing in a form at once after the open, before the text as on disk is kept: the comparison
+// makes the typing a step, and its steps tell the difference; the field keeps what was typed.
+TEST_F(CompareWindowTest, TypingComparedAtOnceAfterTheOpenIsToldByItsStep)
+{
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("new.eds")).toStdString();
+    WriteBytes(path, ReadBytes(kPair + "new.eds"));
+    frame = Open(path);
+    ASSERT_TRUE(frame);
+    CTARNODoc* doc = frame->GetDocument();
+    frame->ShowItemForm(doc->FindSection(kSectionKindParams)->FindEntryByKeyword("Param1"), false);
+    auto* field = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(ParamEntryForm::kNameId));
+    ASSERT_NE(field, nullptr);
+    const QString typedInto = field->text();
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, " B");
+    DiskTextKeeper* keeper = DiskTextKeeper::Of(frame);
+    ASSERT_TRUE(keeper && keeper->Text());
+    EXPECT_FALSE(keeper->Kept());
+    const std::string name = FromUi(typedInto);
+    EXPECT_EQ(CompareRowsWithDisk(), (std::vector<std::string>{"[Params]", "  Param1",
+                                                               "    Parameter Name | changed | \"" + name +
+                                                                   "\" | \"" + name + " B\""}));
+    EXPECT_EQ(keeper->Text()->LastWay(), DiskSideText::Way::Steps);
+    EXPECT_EQ(field->text(), typedInto + QStringLiteral(" B"));
+    EXPECT_EQ(doc->History().Index(), 1u);
+    EXPECT_TRUE(doc->IsModified());
 }
 
 TEST_F(CompareWindowTest, ATextThatDoesNotLoadOpensNoWindowAndSaysSo)

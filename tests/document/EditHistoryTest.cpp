@@ -141,6 +141,32 @@ TEST(EditHistoryTest, UndoRedoAndSetIndexGoThroughTheSteps)
     EXPECT_EQ(eds.host.documentChanges.back().focus, &eds.Param(3));
 }
 
+// A look at an earlier state goes there and back through the steps telling no one: no change,
+// no history change, the modified mark as it was; no second look starts within it.
+TEST(EditHistoryTest, ALookAtAnEarlierStateTellsNoOneAndComesBack)
+{
+    Document eds;
+    ASSERT_NE(eds.doc, nullptr);
+    const std::string opened = eds.Written();
+    ASSERT_TRUE(eds.Rename(1, "A"));
+    ASSERT_TRUE(eds.Rename(2, "B"));
+    const std::string now = eds.Written();
+    eds.host.documentChanges.clear();
+    eds.host.historyChanges = 0;
+    std::string seen;
+    EXPECT_TRUE(eds.History().LookAt(0, [&] {
+        seen = eds.Written();
+        EXPECT_FALSE(eds.History().LookAt(1, [] {}));
+    }));
+    EXPECT_EQ(seen, opened);
+    EXPECT_EQ(eds.Written(), now);
+    EXPECT_EQ(eds.History().Index(), 2u);
+    EXPECT_TRUE(eds.Doc().IsModified());
+    EXPECT_TRUE(eds.host.documentChanges.empty());
+    EXPECT_EQ(eds.host.historyChanges, 0);
+    EXPECT_FALSE(eds.History().LookAt(3, [] {}));
+}
+
 TEST(EditHistoryTest, ANewStepAfterAnUndoDropsTheStepsThatCouldBeRedone)
 {
     Document eds;
