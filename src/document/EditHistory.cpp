@@ -259,6 +259,7 @@ void EditHistory::ClearPendingEdit()
 
 void EditHistory::NoteChangeOutsideSteps()
 {
+    m_doc.CountOutsideChange();
     m_doc.SetModifiedFlag(true);
 }
 

@@ -135,7 +135,8 @@ void SaveTextPieces::Note(const DocumentChange& change)
 {
     if (!m_bKnown)
         return;
-    if (change.documentValues) {
+    // An item changed outside the history before this change: no change tells which.
+    if (change.documentValues || m_doc.GetOutsideChangeCount() != m_outsideCount) {
         Forget();
         return;
     }
@@ -377,6 +378,7 @@ bool SaveTextPieces::Make(std::chrono::nanoseconds budget)
         m_bKnown = true;
         m_registerSection = m_registerEntry = 0;
         m_untoldCount = m_doc.GetUntoldChangeCount();
+        m_outsideCount = m_doc.GetOutsideChangeCount();
     }
     if (!m_bRegistered && !Register(end))
         return false;

@@ -147,6 +147,8 @@ private:
     size_t m_registerSection = 0;
     size_t m_registerEntry = 0;
     uint64_t m_untoldCount = 0;
+    // The document's count of changes outside the history they follow.
+    uint64_t m_outsideCount = 0;
     std::shared_ptr<const PiecedText> m_text;
     uint64_t m_nMade = 0;
 };

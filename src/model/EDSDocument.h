@@ -95,6 +95,11 @@ public:
     // the next looks at them all again when it moved.
     uint64_t GetUntoldChangeCount() const { return m_nUntoldChanges; }
     void CountUntoldChange() { ++m_nUntoldChanges; }
+    // Counts the changes of items made outside the history (no step tells them): whatever
+    // follows the items from the changes told looks at them all again when it moved, even where
+    // a change told came after.
+    uint64_t GetOutsideChangeCount() const { return m_nOutsideChanges; }
+    void CountOutsideChange() { ++m_nOutsideChanges; }
 
     // item is about to change as a consequence of the change under way (a section's counters
     // follow an entry, a reference follows a renamed entry): the document layer records its
@@ -179,5 +184,6 @@ private:
     std::unordered_map<const Section*, std::string> m_nameKeys;
     uint64_t m_nEditCount = 0;
     uint64_t m_nUntoldChanges = 0;
+    uint64_t m_nOutsideChanges = 0;
     std::vector<std::shared_ptr<const void>> m_keptTexts;
 };

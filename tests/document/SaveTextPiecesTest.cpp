@@ -200,6 +200,11 @@ TEST(SaveTextPiecesTest, JoinedPiecesAreTheSaveBytesAfterEveryEdit)
              doc.History().NoteChangeOutsideSteps();
          }},
         {"a parameter after it", [&] { eds.SetParamField(11, PF_ParameterName, "After"); }},
+        {"a change outside the history and a step before the pieces are made", [&] {
+             eds.Param(13).SetField(PF_ParameterName, "Unrecorded too");
+             doc.History().NoteChangeOutsideSteps();
+             eds.SetParamField(15, PF_ParameterName, "Stepped");
+         }},
         {"undo back to the start", [&] { doc.History().SetIndex(0); }},
     });
 }
