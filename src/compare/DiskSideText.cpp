@@ -55,8 +55,8 @@ std::vector<Difference> CompareTexts(std::string oldText, std::string newText, C
     return CompareWrittenRows(*oldSide, *newSide, options);
 }
 
-// The name of the section a head piece begins, brackets and all; empty when none is found.
-std::string_view HeaderOf(std::string_view piece)
+// The first line of a piece that is neither empty nor a comment, trimmed; empty when none.
+std::string_view FirstWrittenLine(std::string_view piece)
 {
     size_t at = 0;
     while (at < piece.size()) {
@@ -64,15 +64,21 @@ std::string_view HeaderOf(std::string_view piece)
         if (end == std::string_view::npos)
             end = piece.size();
         std::string_view line = TrimView(piece.substr(at, end - at));
-        if (!line.empty() && line.front() == '[') {
-            const size_t close = line.find(']');
-            return close == std::string_view::npos ? std::string_view() : line.substr(0, close + 1);
-        }
         if (!line.empty() && line.front() != '$')
-            return {};
+            return line;
         at = end + 1;
     }
     return {};
+}
+
+// The name of the section a head piece begins, brackets and all; empty when none is found.
+std::string_view HeaderOf(std::string_view piece)
+{
+    const std::string_view line = FirstWrittenLine(piece);
+    if (line.empty() || line.front() != '[')
+        return {};
+    const size_t close = line.find(']');
+    return close == std::string_view::npos ? std::string_view() : line.substr(0, close + 1);
 }
 
 // The stem of a numbered keyword (Param of Param12), upper-cased; empty when it has none.
@@ -104,19 +110,9 @@ bool NumberedOnce(const EDSRows& rows, std::string_view name)
 // comment, up to its "="); empty when none is found.
 std::string StemOfPiece(std::string_view piece)
 {
-    size_t at = 0;
-    while (at < piece.size()) {
-        size_t end = piece.find('\n', at);
-        if (end == std::string_view::npos)
-            end = piece.size();
-        std::string_view line = TrimView(piece.substr(at, end - at));
-        if (!line.empty() && line.front() != '$') {
-            const size_t equals = line.find('=');
-            return equals == std::string_view::npos ? std::string() : StemOf(TrimView(line.substr(0, equals)));
-        }
-        at = end + 1;
-    }
-    return {};
+    const std::string_view line = FirstWrittenLine(piece);
+    const size_t equals = line.find('=');
+    return equals == std::string_view::npos ? std::string() : StemOf(TrimView(line.substr(0, equals)));
 }
 
 // What a piece is to the comparison: not read, read because it differs, or read beside one
