@@ -29,7 +29,7 @@ public:
     // A quoted string without quotes inside, and without the characters that would make a
     // scanner look twice (separators, braces, escapes, comments, ends): its text between the
     // quotes.
-    bool Quoted(std::string& out)
+    bool Quoted(std::string_view& out)
     {
         if (!Take('"'))
             return false;
@@ -41,19 +41,19 @@ public:
         }
         if (m_pos >= m_text.size())
             return false;
-        out.assign(m_text.substr(start, m_pos - start));
+        out = m_text.substr(start, m_pos - start);
         ++m_pos;
         return true;
     }
     // A run of letters and digits (0xDA, 4, 12).
-    bool Word(std::string& out)
+    bool Word(std::string_view& out)
     {
         const size_t start = m_pos;
         while (m_pos < m_text.size() && IsAlnum(m_text[m_pos]))
             ++m_pos;
         if (m_pos == start)
             return false;
-        out.assign(m_text.substr(start, m_pos - start));
+        out = m_text.substr(start, m_pos - start);
         return true;
     }
     bool AtEnd() const { return m_pos == m_text.size(); }
@@ -74,7 +74,7 @@ private:
 std::unique_ptr<EDSSTRINGIData> ReadPlainSTRINGIValue(std::string_view text)
 {
     PlainText plain(text);
-    std::string count;
+    std::string_view count;
     if (!plain.Take('{') || !plain.Word(count))
         return nullptr;
     bool ok = true;
@@ -83,17 +83,14 @@ std::unique_ptr<EDSSTRINGIData> ReadPlainSTRINGIValue(std::string_view text)
         return nullptr;
     auto value = std::make_unique<EDSSTRINGIData>();
     value->AddCount();
-    std::string code, structure, charset, string;
+    // Each text goes into the value straight from the text read.
+    std::string_view code, structure, charset, string;
     while (plain.Take(',')) {
         if (!plain.Take('{') || !plain.Quoted(code) || !plain.Take(',') || !plain.Word(structure) ||
             !plain.Take(',') || !plain.Word(charset) || !plain.Take(',') || !plain.Quoted(string) || !plain.Take('}'))
             return nullptr;
         value->AddLanguage();
-        const int language = value->GetLanguageCount();
-        value->SetLangField(4, language, std::move(code));
-        value->SetLangField(7, language, std::move(structure));
-        value->SetLangField(10, language, std::move(charset));
-        value->SetLangField(13, language, std::move(string));
+        value->SetLanguageTexts(value->GetLanguageCount(), code, structure, charset, string);
     }
     if (value->GetLanguageCount() == 0 || !plain.Take('}') || !plain.AtEnd())
         return nullptr;
