@@ -9,6 +9,9 @@
 #include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 constexpr int kFieldsPerLanguage = 4;
@@ -34,12 +37,9 @@ public:
         if (!Take('"'))
             return false;
         const size_t start = m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos] != '"') {
-            if (!InQuotes(m_text[m_pos]))
-                return false;
+        while (m_pos < m_text.size() && Is(m_text[m_pos], kQuoted))
             ++m_pos;
-        }
-        if (m_pos >= m_text.size())
+        if (m_pos >= m_text.size() || m_text[m_pos] != '"')
             return false;
         out = m_text.substr(start, m_pos - start);
         ++m_pos;
@@ -49,7 +49,7 @@ public:
     bool Word(std::string_view& out)
     {
         const size_t start = m_pos;
-        while (m_pos < m_text.size() && IsAlnum(m_text[m_pos]))
+        while (m_pos < m_text.size() && Is(m_text[m_pos], kAlnum))
             ++m_pos;
         if (m_pos == start)
             return false;
@@ -59,11 +59,22 @@ public:
     bool AtEnd() const { return m_pos == m_text.size(); }
 
 private:
-    static bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-    static bool InQuotes(char c)
-    {
-        return c >= ' ' && c <= '~' && c != '\\' && c != '$' && c != ',' && c != ';' && c != '{' && c != '}';
-    }
+    // What a byte may be: inside a quoted string (printable, no quote, and none of the bytes
+    // named above), or in a word.
+    static constexpr unsigned char kQuoted = 1;
+    static constexpr unsigned char kAlnum = 2;
+    static constexpr std::array<unsigned char, 256> kClasses = [] {
+        std::array<unsigned char, 256> classes{};
+        for (int c = ' '; c <= '~'; ++c) {
+            const std::string_view stops = "\"\\$,;{}";
+            if (stops.find(static_cast<char>(c)) == std::string_view::npos)
+                classes[static_cast<size_t>(c)] |= kQuoted;
+            if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                classes[static_cast<size_t>(c)] |= kAlnum;
+        }
+        return classes;
+    }();
+    static bool Is(char c, unsigned char what) { return (kClasses[static_cast<unsigned char>(c)] & what) != 0; }
 
     std::string_view m_text;
     size_t m_pos = 0;
