@@ -326,7 +326,8 @@ std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)
     // from it, and is noticed.
     const DiskStamp before = DiskStamp::Of(path);
     NewEDSParser parser(host);
-    if (!parser.ReadFile(path)) {
+    uint64_t hash = 0;
+    if (!parser.ReadFile(path, &hash)) {
         host.ShowMessage("Could not open EDS", kStopBox);
         return nullptr;
     }
@@ -337,10 +338,11 @@ std::unique_ptr<CTARNODoc> OpenEDS(const std::string& path, DocumentHost& host)
         return nullptr;
     doc->m_strEDSName = name;
     doc->m_strEDSPath = path;
-    // The bytes are hashed from the file once more (the reader keeps no copy of them); still
-    // the same size and time, they are taken for the bytes read.
-    const DiskStamp after = DiskStamp::WithHashOf(path);
-    doc->m_diskStamp = after.SameTimes(before) ? after : before;
+    // The bytes were hashed as they were read; the file still of the same size and time, the
+    // hash is taken for its bytes.
+    doc->m_diskStamp = before;
+    if (DiskStamp::Of(path).SameTimes(before))
+        doc->m_diskStamp.hash = hash;
     host.SetTitle(*doc, doc->TitleText());
     // The history starts empty at the file as read: the repairs made while reading are no steps.
     doc->History().Clear(true);

@@ -2,6 +2,7 @@
 
 #include "document/EDSRows.h"
 #include "document/EDSTextReader.h"
+#include "model/ContentHash.h"
 #include "model/Host.h"
 #include "model/LargePages.h"
 #include "model/ReadRegularFile.h"
@@ -152,7 +153,7 @@ NewEDSParser::NewEDSParser(Host& host) : m_impl(std::make_unique<Impl>()), m_pHo
 
 NewEDSParser::~NewEDSParser() = default;
 
-bool NewEDSParser::ReadFile(const std::string& path)
+bool NewEDSParser::ReadFile(const std::string& path, uint64_t* hash)
 {
     std::string bytes;
     std::string reason;
@@ -160,6 +161,8 @@ bool NewEDSParser::ReadFile(const std::string& path)
         m_pHost->ShowMessage(fmt::format("The file {} could not be read:\n{}.", path, reason));
         return false;
     }
+    if (hash)
+        *hash = ContentHash::Of(bytes);
     // A file is never larger than the rows take.
     return ReadKept(std::move(bytes));
 }

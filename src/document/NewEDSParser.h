@@ -30,7 +30,8 @@ public:
     NewEDSParser& operator=(const NewEDSParser&) = delete;
 
     // Reads one file. False after a failure that has been told to the user through the host.
-    bool ReadFile(const std::string& path);
+    // With hash, the ContentHash of the bytes read goes there.
+    bool ReadFile(const std::string& path, uint64_t* hash = nullptr);
     // Reads the bytes of a file already in memory, with the same rules and messages.
     bool ReadText(std::string_view text);
     // The same for bytes handed over: the parser keeps them rather than a copy.

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,20 @@ public:
     void SetLangField12(int n, const std::string& t) { SetLangField(12, n, t); }
     void SetLangField13(int n, const std::string& t) { SetLangField(13, n, t); }
     void SetLangField14(int n, const std::string& t) { SetLangField(14, n, t); }
+
+    // The four texts of language n at once: language code, string structure, character set and
+    // string (fields 4, 7, 10 and 13).
+    void SetLanguageTexts(int n, std::string_view code, std::string_view structure, std::string_view charset,
+                          std::string_view string)
+    {
+        if (n < 1 || n > GetLanguageCount())
+            return;
+        std::array<std::string, 4>& texts = LanguageAt(static_cast<size_t>(n - 1)).texts;
+        texts[0].assign(code);
+        texts[1].assign(structure);
+        texts[2].assign(charset);
+        texts[3].assign(string);
+    }
 
     int GetLanguageCount() const { return static_cast<int>(m_languageCount); }
 

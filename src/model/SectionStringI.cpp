@@ -9,6 +9,9 @@
 #include "model/STRINGIValues.h"
 #include "model/TextUtil.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 constexpr int kFieldsPerLanguage = 4;
@@ -29,41 +32,49 @@ public:
     // A quoted string without quotes inside, and without the characters that would make a
     // scanner look twice (separators, braces, escapes, comments, ends): its text between the
     // quotes.
-    bool Quoted(std::string& out)
+    bool Quoted(std::string_view& out)
     {
         if (!Take('"'))
             return false;
         const size_t start = m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos] != '"') {
-            if (!InQuotes(m_text[m_pos]))
-                return false;
+        while (m_pos < m_text.size() && Is(m_text[m_pos], kQuoted))
             ++m_pos;
-        }
-        if (m_pos >= m_text.size())
+        if (m_pos >= m_text.size() || m_text[m_pos] != '"')
             return false;
-        out.assign(m_text.substr(start, m_pos - start));
+        out = m_text.substr(start, m_pos - start);
         ++m_pos;
         return true;
     }
     // A run of letters and digits (0xDA, 4, 12).
-    bool Word(std::string& out)
+    bool Word(std::string_view& out)
     {
         const size_t start = m_pos;
-        while (m_pos < m_text.size() && IsAlnum(m_text[m_pos]))
+        while (m_pos < m_text.size() && Is(m_text[m_pos], kAlnum))
             ++m_pos;
         if (m_pos == start)
             return false;
-        out.assign(m_text.substr(start, m_pos - start));
+        out = m_text.substr(start, m_pos - start);
         return true;
     }
     bool AtEnd() const { return m_pos == m_text.size(); }
 
 private:
-    static bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-    static bool InQuotes(char c)
-    {
-        return c >= ' ' && c <= '~' && c != '\\' && c != '$' && c != ',' && c != ';' && c != '{' && c != '}';
-    }
+    // What a byte may be: inside a quoted string (printable, no quote, and none of the bytes
+    // named above), or in a word.
+    static constexpr unsigned char kQuoted = 1;
+    static constexpr unsigned char kAlnum = 2;
+    static constexpr std::array<unsigned char, 256> kClasses = [] {
+        std::array<unsigned char, 256> classes{};
+        for (int c = ' '; c <= '~'; ++c) {
+            const std::string_view stops = "\"\\$,;{}";
+            if (stops.find(static_cast<char>(c)) == std::string_view::npos)
+                classes[static_cast<size_t>(c)] |= kQuoted;
+            if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+                classes[static_cast<size_t>(c)] |= kAlnum;
+        }
+        return classes;
+    }();
+    static bool Is(char c, unsigned char what) { return (kClasses[static_cast<unsigned char>(c)] & what) != 0; }
 
     std::string_view m_text;
     size_t m_pos = 0;
@@ -74,7 +85,7 @@ private:
 std::unique_ptr<EDSSTRINGIData> ReadPlainSTRINGIValue(std::string_view text)
 {
     PlainText plain(text);
-    std::string count;
+    std::string_view count;
     if (!plain.Take('{') || !plain.Word(count))
         return nullptr;
     bool ok = true;
@@ -83,17 +94,14 @@ std::unique_ptr<EDSSTRINGIData> ReadPlainSTRINGIValue(std::string_view text)
         return nullptr;
     auto value = std::make_unique<EDSSTRINGIData>();
     value->AddCount();
-    std::string code, structure, charset, string;
+    // Each text goes into the value straight from the text read.
+    std::string_view code, structure, charset, string;
     while (plain.Take(',')) {
         if (!plain.Take('{') || !plain.Quoted(code) || !plain.Take(',') || !plain.Word(structure) ||
             !plain.Take(',') || !plain.Word(charset) || !plain.Take(',') || !plain.Quoted(string) || !plain.Take('}'))
             return nullptr;
         value->AddLanguage();
-        const int language = value->GetLanguageCount();
-        value->SetLangField(4, language, std::move(code));
-        value->SetLangField(7, language, std::move(structure));
-        value->SetLangField(10, language, std::move(charset));
-        value->SetLangField(13, language, std::move(string));
+        value->SetLanguageTexts(value->GetLanguageCount(), code, structure, charset, string);
     }
     if (value->GetLanguageCount() == 0 || !plain.Take('}') || !plain.AtEnd())
         return nullptr;

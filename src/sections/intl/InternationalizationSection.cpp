@@ -149,7 +149,10 @@ Entry* InternationalizationSection::AddEntry(std::unique_ptr<Entry> entry, const
         return AddVendSpecEntry(std::move(entry));
     if (!dynamic_cast<InternationalizationEntry*>(entry.get()))
         return nullptr;
-    // Behind its equals: the list stands in the one order, vendor-specific entries last.
+    // Behind its equals: the list stands in the one order, vendor-specific entries last. A
+    // file's rows mostly come in that order, and each then goes behind the last at once.
+    if (m_entries.empty() || !IntlListLess(entry, m_entries.back()))
+        return InsertEntryAt(m_entries.size(), std::move(entry));
     auto pos = std::upper_bound(m_entries.begin(), m_entries.end(), entry,
                                 [](const std::unique_ptr<Entry>& e, const std::unique_ptr<Entry>& q) {
                                     return IntlListLess(e, q);
