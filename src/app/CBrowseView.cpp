@@ -121,6 +121,7 @@ public:
     bool LabelUnmade() const { return !m_textSet && !m_labelMade; }
     // The image of an unseen node, for when it is first asked for.
     void SetImage(int image) { m_image = image; }
+    Entry& GetEntry() const { return m_entry; }
 
     void setData(int column, int role, const QVariant& value) override
     {
@@ -146,11 +147,13 @@ private:
 // names as they are: it makes its label from the entry when first shown, so a relabel passes it
 // by (its image follows the entry's kind). Under an open section its label is measured for the
 // width of the pane at once.
-bool UnseenNodeFollows(QTreeWidgetItem& node, const Entry& entry, bool descriptive)
+// parentOpen, when known, tells whether the node's section is open (asked of the view once for
+// the thousands of nodes of one section).
+bool UnseenNodeFollows(QTreeWidgetItem& node, const Entry& entry, bool descriptive, const bool* parentOpen = nullptr)
 {
     auto* unseen = node.type() == EntryNode::kType ? static_cast<EntryNode*>(&node) : nullptr;
     if (!unseen || !unseen->Unseen() || unseen->Descriptive() != descriptive || !node.parent() ||
-        node.parent()->isExpanded())
+        (parentOpen ? *parentOpen : node.parent()->isExpanded()))
         return false;
     unseen->SetImage(TreeImageIndex(entry));
     return true;
@@ -162,6 +165,15 @@ bool LabelFollows(const QTreeWidgetItem& node, bool descriptive)
 {
     const auto* entryNode = node.type() == EntryNode::kType ? static_cast<const EntryNode*>(&node) : nullptr;
     return entryNode && entryNode->LabelUnmade() && entryNode->Descriptive() == descriptive;
+}
+
+// The entry of node, without asking its data: a section's thousands of children are walked
+// whenever an entry comes or goes.
+Entry* EntryOfNode(const QTreeWidgetItem* node)
+{
+    if (node && node->type() == EntryNode::kType)
+        return &static_cast<const EntryNode*>(node)->GetEntry();
+    return dynamic_cast<Entry*>(CBrowseView::ItemOf(node));
 }
 
 }  // namespace
@@ -347,10 +359,16 @@ void CBrowseView::UpdateItemText(Section& section, bool withEntries)
     relabel(*node, ToUi(TreeSectionLabel(section)));
     if (withEntries) {
         bool descriptive = DescriptiveNames();
-        for (const auto& entry : section.m_entries)
-            if (QTreeWidgetItem* entryNode = NodeOf(*entry);
-                entryNode && !UnseenNodeFollows(*entryNode, *entry, descriptive))
+        const bool open = node->isExpanded();
+        // A label no view has asked for yet is made from the entry as it is when one does.
+        for (const auto& entry : section.m_entries) {
+            QTreeWidgetItem* entryNode = NodeOf(*entry);
+            if (!entryNode)
+                continue;
+            const bool* parentOpen = entryNode->parent() == node ? &open : nullptr;
+            if (!UnseenNodeFollows(*entryNode, *entry, descriptive, parentOpen) && !LabelFollows(*entryNode, descriptive))
                 relabel(*entryNode, ToUi(TreeEntryLabel(*entry, descriptive)));
+        }
     }
     SortChildren(section);
 }
@@ -387,7 +405,7 @@ void CBrowseView::SortChildren(Section& section)
     std::vector<Entry*> children;
     children.reserve(static_cast<size_t>(node->childCount()));
     for (int i = 0; i < node->childCount(); ++i)
-        if (auto* entry = dynamic_cast<Entry*>(ItemOf(node->child(i))))
+        if (Entry* entry = EntryOfNode(node->child(i)))
             children.push_back(entry);
     if (children.size() != static_cast<size_t>(node->childCount()))
         return;

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -34,7 +35,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -96,11 +99,10 @@ struct LoadedText {
 // A glyph of its own for each kind: + added, - removed, ~ changed, # renumbered.
 constexpr std::array<const char*, 4> kGlyphs = {"+", "\xe2\x88\x92", "~", "#"};
 
-QIcon KindIcon(DifferenceKind kind)
+QIcon PaintKindIcon(size_t at)
 {
     static const std::array<QColor, 4> colors = {QColor(0, 128, 0), QColor(176, 0, 0), QColor(176, 112, 0),
                                                  QColor(0, 80, 160)};
-    const auto at = static_cast<size_t>(kind);
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -115,6 +117,23 @@ QIcon KindIcon(DifferenceKind kind)
     painter.setPen(Qt::white);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(kGlyphs[at]));
     return QIcon(pixmap);
+}
+
+// Painted once: a list of a few hundred differences shares four pictures.
+QIcon KindIcon(DifferenceKind kind)
+{
+    static const std::array<QIcon, 4> icons = {PaintKindIcon(0), PaintKindIcon(1), PaintKindIcon(2),
+                                               PaintKindIcon(3)};
+    return icons[static_cast<size_t>(kind)];
+}
+
+// The rows of the list in their order, each with its depth below the top.
+void ListRows(const QTreeWidgetItem& parent, int level, std::vector<std::pair<const QTreeWidgetItem*, int>>& rows)
+{
+    for (int i = 0; i < parent.childCount(); ++i) {
+        rows.emplace_back(parent.child(i), level);
+        ListRows(*parent.child(i), level + 1, rows);
+    }
 }
 
 QString ValueCell(const Difference& d, bool old)
@@ -322,6 +341,68 @@ void CompareWindow::ShareValueColumns()
     header->resizeSection(OldColumn, std::max(header->sectionSizeHint(OldColumn), std::min(m_oldWidth, half)));
 }
 
+int CompareWindow::ContentsWidth(int column) const
+{
+    // Measuring a row lays its text out (some thousand instructions a cell): most of a list's
+    // rows are estimated instead from the advances of their characters, and only those whose
+    // estimate comes near the widest are measured as the view measures them. Kerning and the
+    // rounding of the layout keep a measure within a few pixels of its estimate: the margin
+    // below is wider.
+    std::vector<std::pair<const QTreeWidgetItem*, int>> rows;
+    ListRows(*m_tree->invisibleRootItem(), 0, rows);
+    if (rows.empty())
+        return -1;
+    const QFontMetrics metrics = m_tree->fontMetrics();
+    std::map<char16_t, int> advances;
+    auto advance = [&](QChar c) {
+        auto [at, made] = advances.try_emplace(c.unicode(), 0);
+        if (made)
+            at->second = metrics.horizontalAdvance(c);
+        return at->second;
+    };
+    const int indentation = m_tree->indentation();
+    const int icon = m_tree->iconSize().isValid() ? m_tree->iconSize().width()
+                                                  : m_tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_tree);
+    // The indentation of a row of the first column, as the view adds it to the row's measure.
+    auto indent = [&](int level) {
+        return column == PlaceColumn ? indentation * (level + (m_tree->rootIsDecorated() ? 1 : 0)) : 0;
+    };
+    std::vector<int> estimates;
+    estimates.reserve(rows.size());
+    int widest = 0;
+    for (const auto& [row, level] : rows) {
+        int estimate = indent(level);
+        for (QChar c : row->text(column))
+            estimate += advance(c);
+        if (!row->icon(column).isNull())
+            estimate += icon;
+        estimates.push_back(estimate);
+        widest = std::max(widest, estimate);
+    }
+    const int reach = widest - widest / 16 - metrics.averageCharWidth() - icon;
+    int width = 0;
+    const QAbstractItemModel* model = m_tree->model();
+    // Rows of the same text, depth and picture measure the same ("changed", a field's name).
+    std::set<std::tuple<QString, int, bool>> measured;
+    for (size_t at = 0; at < rows.size(); ++at) {
+        if (estimates[at] < reach)
+            continue;
+        const QTreeWidgetItem* row = rows[at].first;
+        if (!measured.emplace(row->text(column), column == PlaceColumn ? rows[at].second : 0, !row->icon(column).isNull())
+                 .second)
+            continue;
+        // The row's index: its place under its parent, up to the top.
+        std::vector<int> path;
+        for (auto* up = const_cast<QTreeWidgetItem*>(rows[at].first); up; up = up->parent())
+            path.push_back(up->parent() ? up->parent()->indexOfChild(up) : m_tree->indexOfTopLevelItem(up));
+        QModelIndex index;
+        for (auto step = path.rbegin(); step != path.rend(); ++step)
+            index = model->index(*step, step + 1 == path.rend() ? column : 0, index);
+        width = std::max(width, m_tree->sizeHintForIndex(index).width() + indent(rows[at].second));
+    }
+    return width;
+}
+
 QString CompareWindow::KindWord(const Difference& d)
 {
     QString word = QString::fromLatin1(DifferenceKindWord(d.kind).data());
@@ -414,8 +495,10 @@ void CompareWindow::Fill()
         row->setData(PlaceColumn, kKeywordRole, ToUi(d.place.keyword));
         show(row, d, at);
     }
+    // As resizeColumnToContents would size them, without measuring each row.
     for (int column = 0; column < NewColumn; ++column)
-        m_tree->resizeColumnToContents(column);
+        m_tree->header()->resizeSection(column,
+                                        std::max(ContentsWidth(column), m_tree->header()->sectionSizeHint(column)));
     m_oldWidth = m_tree->header()->sectionSize(OldColumn);
     ShareValueColumns();
     QString summary = ToUi(ComparisonReport::Summary(m_differences));

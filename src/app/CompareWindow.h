@@ -93,6 +93,9 @@ private:
     // The Old column no wider than half of what Place and Change leave, so that the New column
     // stays in sight beside it; each column at least as wide as its title.
     void ShareValueColumns();
+    // The width column needs to show the text of every row whole, as the view's own measure of
+    // its rows finds it.
+    int ContentsWidth(int column) const;
 
     // The program's host, which outlives every window: it reports what a handler threw.
     Host* m_host;

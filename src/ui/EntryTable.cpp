@@ -13,6 +13,35 @@
 
 #include <algorithm>
 
+namespace {
+
+// The keyword cell of a row answers its entry as its data, without a value of its own: a list
+// of thousands of entries is filled at once.
+class EntryCell final : public QTableWidgetItem {
+public:
+    EntryCell(const QString& keyword, Entry& entry) : QTableWidgetItem(keyword), m_entry(&entry) {}
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::UserRole)
+            return QVariant::fromValue(reinterpret_cast<quintptr>(m_entry));
+        return QTableWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant& value) override
+    {
+        if (role == Qt::UserRole)
+            m_entry = reinterpret_cast<Entry*>(value.value<quintptr>());
+        else
+            QTableWidgetItem::setData(role, value);
+    }
+    QTableWidgetItem* clone() const override { return new EntryCell(*this); }
+
+private:
+    Entry* m_entry;
+};
+
+}  // namespace
+
 QTableWidget* EntryTable::Make(QWidget* parent, int id, const QString& first, int firstWidth, const QString& second,
                                int secondWidth)
 {
@@ -64,9 +93,13 @@ void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::st
 
 void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& cells)
 {
-    auto* keyword = new QTableWidgetItem(ToUi(entry.GetKeyword()));
-    keyword->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&entry)));
-    list->setItem(row, 0, keyword);
+    SetRow(list, row, entry, ToUi(entry.GetKeyword()), cells);
+}
+
+void EntryTable::SetRow(QTableWidget* list, int row, Entry& entry, const QString& keyword,
+                        const std::vector<std::string>& cells)
+{
+    list->setItem(row, 0, new EntryCell(keyword, entry));
     for (int k = 0; k < static_cast<int>(cells.size()); ++k)
         list->setItem(row, k + 1, new QTableWidgetItem(ToUi(cells[static_cast<size_t>(k)])));
 }

@@ -28,6 +28,9 @@ public:
     // Fills row (which the list has) as Append fills a new one.
     static void SetRow(QTableWidget* list, int row, Entry& entry, const std::string& data);
     static void SetRow(QTableWidget* list, int row, Entry& entry, const std::vector<std::string>& cells);
+    // As SetRow, the keyword column showing keyword.
+    static void SetRow(QTableWidget* list, int row, Entry& entry, const QString& keyword,
+                       const std::vector<std::string>& cells);
     // Fits the columns to what they show, after the list was filled: each column as wide as
     // its title and its texts, up to a width that leaves room for the others, and the stretch
     // column (the last for -1) takes the width that is left. Columns of width 0 stay hidden.

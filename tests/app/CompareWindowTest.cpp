@@ -174,6 +174,36 @@ TEST_F(CompareWindowTest, ListsTheDifferencesOfThePairAsTarnoDiffDoes)
     EXPECT_GT(tree.header()->sectionSize(CompareWindow::OldColumn), needed);
 }
 
+// Each column but the last is as wide as the view's own measure of every row makes it (the
+// window wide enough for the Old column's whole width), also after a filter filled the list
+// again without the longest texts.
+TEST_F(CompareWindowTest, TheColumnsAreAsWideAsTheViewMeasuresTheirTexts)
+{
+    CompareWindow* window = OpenPair();
+    ASSERT_TRUE(window);
+    window->resize(3000, 600);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    Settle();
+    QTreeWidget& tree = *window->Tree();
+    auto expectMeasured = [&](const char* shown) {
+        for (int column : {CompareWindow::PlaceColumn, CompareWindow::ChangeColumn, CompareWindow::OldColumn}) {
+            const int width = tree.header()->sectionSize(column);
+            tree.resizeColumnToContents(column);
+            EXPECT_EQ(width, tree.header()->sectionSize(column)) << shown << ", column " << column;
+            tree.header()->resizeSection(column, width);
+        }
+    };
+    expectMeasured("all");
+    auto* comments = window->findChild<QCheckBox*>(QString::number(CompareWindow::kCommentsFilterId));
+    ASSERT_TRUE(comments);
+    const int commentsOld = tree.header()->sectionSize(CompareWindow::OldColumn);
+    comments->click();
+    Settle();
+    EXPECT_LT(tree.header()->sectionSize(CompareWindow::OldColumn), commentsOld);
+    expectMeasured("without comments");
+}
+
 // Param3 removed, Param4..Param20 renumbered down by one, [Assembly] left alone: the member of
 // Assem2 that still says Param3 now names the old Param4, and its row says so; Assem1's members
 // (Param1, Param2) name what they named and have no row.

@@ -31,7 +31,7 @@
 class CErrorLog;
 class EDSDocument;
 
-class InternationalizationEntry : public Entry {
+class InternationalizationEntry final : public Entry {
 public:
     // Its values as a state (see ItemState), and the values of such a state.
     std::unique_ptr<ItemState> SaveState() const override;

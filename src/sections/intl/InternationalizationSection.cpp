@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <typeinfo>
 
 namespace {
 
@@ -174,9 +175,13 @@ void InternationalizationSection::Replace(InternationalizationEntry& entry)
 
 InternationalizationEntry* InternationalizationSection::FindTranslationOf(const Entry& item) const
 {
+    // A translation is of its class exactly (the class is final): comparing the type costs far
+    // less than a cast that fails on each of a parameter's other links.
     for (Entry* link : item.m_links) {
-        auto* translation = dynamic_cast<InternationalizationEntry*>(link);
-        if (translation && translation->TranslatedItem() == &item && IndexOfEntry(translation) >= 0)
+        if (!link || typeid(*link) != typeid(InternationalizationEntry))
+            continue;
+        auto* translation = static_cast<InternationalizationEntry*>(link);
+        if (translation->TranslatedItem() == &item && IndexOfEntry(translation) >= 0)
             return translation;
     }
     return nullptr;

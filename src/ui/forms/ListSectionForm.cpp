@@ -129,10 +129,9 @@ void EntryListPanel::Fill(Section* section)
             if (!m_shape.moreColumns.empty() && m_hooks.moreTexts)
                 for (std::string& text : m_hooks.moreTexts(entry))
                     texts.push_back(std::move(text));
-            EntryTable::SetRow(m_list, static_cast<int>(row), entry, texts);
             // The keyword column shows what the form says, where it says something else.
-            if (m_hooks.keywordText)
-                m_list->item(static_cast<int>(row), 0)->setText(ToUi(m_hooks.keywordText(entry)));
+            EntryTable::SetRow(m_list, static_cast<int>(row), entry,
+                               ToUi(m_hooks.keywordText ? m_hooks.keywordText(entry) : entry.GetKeyword()), texts);
         }
     }
     if (QAbstractItemModel* cells = m_list->model(); cells->rowCount() > 0 && cells->columnCount() > 0)

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -103,9 +104,13 @@ void InternationalizationSecForm::LoadControls()
         std::stable_sort(m_choices.begin(), m_choices.end(),
                          [](const IntlChoice& a, const IntlChoice& b) { return a.text < b.text; });
     }
-    choices->addItem(QString::fromLatin1(kNone));
+    // In one insertion: the box follows each item inserted on its own (thousands of parameters).
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(m_choices.size()) + 1);
+    texts.append(QString::fromLatin1(kNone));
     for (const IntlChoice& choice : m_choices)
-        choices->addItem(ToUi(choice.text));
+        texts.append(ToUi(choice.text));
+    choices->addItems(texts);
     choices->setCurrentIndex(0);
 }
 
