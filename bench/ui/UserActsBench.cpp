@@ -486,13 +486,17 @@ static void BM_ActFindAll(benchmark::State& state)
 }
 BENCHMARK(BM_ActFindAll)->Apply(FileArgs);
 
-// Replace All of the word in the values, and its Undo (replace_ms, undo_ms).
+// Replace All of the word in the values, and its Undo (replace_ms, undo_ms). The bar shows the
+// count of the hits first, as it does once the user paused after typing the word: the search as
+// the user types is not part of the act (and would be timed in the first iteration alone).
 static void BM_ActReplaceAllUndo(benchmark::State& state)
 {
     Act act(state);
     FindBar* bar = act ? act.OpenFind(CommandId::EditReplace) : nullptr;
     if (!bar)
         return state.SkipWithError("no find bar");
+    bar->Search();
+    HandleEvents();
     qint64 replacing = 0, undoing = 0;
     int replaced = 0;
     for (auto _ : state) {

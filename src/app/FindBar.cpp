@@ -525,8 +525,11 @@ int FindBar::ReplaceAll()
                 m_refusals.push_back({first, done.refusal});
             }
         }
-        if (valueLast)
+        if (valueLast) {
             GoToPlace(m_frame, valueLast->place, {}, false);
+            // Its undo and redo show the item gone to, as the act left the window.
+            step.SetFocus(ItemOfPlace(*doc, valueLast->place));
+        }
         if (replaced + comments > 0)
             step.Commit();
     }

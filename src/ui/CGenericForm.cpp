@@ -1196,6 +1196,9 @@ bool ShowsAsItStands(std::string_view text, bool lines)
     bool between = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
+        // Nearly every byte is a printable ASCII character, which shows as it stands.
+        if (byte >= 0x20 && byte < 0x7F)
+            continue;
         if (lines && byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
             ++i;
             continue;

@@ -201,11 +201,26 @@ TEST_F(ReplaceTest, ReplaceAllIsOneStepAndChangesOnlyTheValuesTheFormsTake)
     const std::string after = Saved(*frame);
     EXPECT_EQ(after, expected);
 
-    // One Undo gives the file back as it was, one Redo the replaced values again.
+    // The window shows the parameter of the last value replaced, in the tree and its form.
+    EDSItem* last = frame->GetFormItem();
+    ASSERT_TRUE(last && !last->IsSection());
+    auto shows = [&](const char* name) {
+        EXPECT_EQ(frame->GetFormItem(), last);
+        EXPECT_EQ(frame->GetSelectedItem(), last);
+        auto* box = frame->GetRightPane()->findChild<QLineEdit*>(QString::number(ParamEntryForm::kNameId));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(FromUi(box->text()), name);
+    };
+    shows("Input SizeX");
+
+    // One Undo gives the file back as it was, one Redo the replaced values again; both show
+    // that parameter as they leave it.
     app.OnCommand(CommandId::EditUndo);
     EXPECT_EQ(Saved(*frame), before);
+    shows("Input Size");
     app.OnCommand(CommandId::EditRedo);
     EXPECT_EQ(Saved(*frame), after);
+    shows("Input SizeX");
 }
 
 // Replace All writes the values whose form need not be shown for them without showing it: the

@@ -7,6 +7,7 @@
 #include "sections/params/DataTypeCode.h"
 #include "sections/params/ParamSection.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -113,6 +114,27 @@ ParamEntry::ParamEntry(int kind, uint32_t n) : ParamEntry()
     m_nNumber = n;
 }
 
+ParamFieldTexts::ParamFieldTexts(const ParamFieldTexts& other)
+{
+    if (other.m_rare)
+        m_rare = std::make_unique<RareTexts>();
+    size_t total = 0;
+    for (size_t field = PF_LinkPathSize; field <= kParamFieldCount; ++field)
+        total += other[field].size();
+    if (total == 0)
+        return;
+    m_copied = std::make_unique_for_overwrite<char[]>(total);
+    char* at = m_copied.get();
+    for (size_t field = PF_LinkPathSize; field <= kParamFieldCount; ++field) {
+        const std::string_view text = other[field].View();
+        if (text.empty())
+            continue;
+        std::memcpy(at, text.data(), text.size());
+        (*this)[field] = FieldString::Viewing(std::string_view(at, text.size()));
+        at += text.size();
+    }
+}
+
 ParamFieldTexts& ParamFieldTexts::operator=(const ParamFieldTexts& other)
 {
     if (this == &other)
@@ -124,6 +146,8 @@ ParamFieldTexts& ParamFieldTexts::operator=(const ParamFieldTexts& other)
         m_rare = other.m_rare;
     else if (m_rare)
         *m_rare = RareTexts();
+    // Every field holds a text of its own now.
+    m_copied.reset();
     return *this;
 }
 

@@ -52,7 +52,9 @@ using SizeAdderValues = std::array<std::string, 3>;
 class ParamFieldTexts {
 public:
     ParamFieldTexts() = default;
-    ParamFieldTexts(const ParamFieldTexts&) = default;
+    // The copy's texts stand one after the other in a block of its own, made at once (the
+    // history keeps a copy before and after every parameter a step changes).
+    ParamFieldTexts(const ParamFieldTexts& other);
     ParamFieldTexts(ParamFieldTexts&&) noexcept = default;
     // Field by field, into the room this one has: a field held by reference stays valid.
     ParamFieldTexts& operator=(const ParamFieldTexts& other);
@@ -106,6 +108,8 @@ private:
 
     std::array<FieldString, 16> m_common;
     OwnedValue<RareTexts> m_rare;
+    // The texts of a copy, which its fields view until they are set anew.
+    std::unique_ptr<char[]> m_copied;
 };
 
 // The values of a parameter entry, copied whole by one assignment.

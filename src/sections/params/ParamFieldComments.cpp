@@ -1,5 +1,7 @@
 #include "sections/params/ParamFieldComments.h"
 
+#include <cstring>
+
 #include <utility>
 
 ParamFieldComments::ParamFieldComments(const ParamFieldComments& other)
@@ -15,13 +17,15 @@ ParamFieldComments& ParamFieldComments::operator=(const ParamFieldComments& othe
         for (auto& block : m_blocks)
             block.reset();
         m_edited.reset();
+        m_copied.reset();
         CopyFrom(other);
     }
     return *this;
 }
 
 ParamFieldComments::ParamFieldComments(ParamFieldComments&& other) noexcept
-    : m_at(other.m_at), m_count(other.m_count), m_blocks(std::move(other.m_blocks)), m_edited(std::move(other.m_edited))
+    : m_at(other.m_at), m_count(other.m_count), m_blocks(std::move(other.m_blocks)), m_edited(std::move(other.m_edited)),
+      m_copied(std::move(other.m_copied))
 {
     other.m_at = {};
     other.m_count = 0;
@@ -34,6 +38,7 @@ ParamFieldComments& ParamFieldComments::operator=(ParamFieldComments&& other) no
         m_count = other.m_count;
         m_blocks = std::move(other.m_blocks);
         m_edited = std::move(other.m_edited);
+        m_copied = std::move(other.m_copied);
         other.m_at = {};
         other.m_count = 0;
     }
@@ -42,11 +47,27 @@ ParamFieldComments& ParamFieldComments::operator=(ParamFieldComments&& other) no
 
 void ParamFieldComments::CopyFrom(const ParamFieldComments& other)
 {
-    // The copy makes the slots that hold a comment, in slot order.
+    size_t total = 0;
     for (size_t slot = 0; slot < kSlots; ++slot) {
         const Views views = other[slot];
-        SetBefore(slot, views.before);
-        SetBehind(slot, views.behind);
+        total += views.before.size() + views.behind.size();
+    }
+    if (total == 0)
+        return;
+    // The copy makes the comments that are not empty, in slot order, their texts in one block.
+    m_copied = std::make_unique_for_overwrite<char[]>(total);
+    char* at = m_copied.get();
+    auto copy = [&](size_t comment, std::string_view text) {
+        if (text.empty())
+            return;
+        std::memcpy(at, text.data(), text.size());
+        Made(comment) = FieldString::Viewing(std::string_view(at, text.size()));
+        at += text.size();
+    };
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        const Views views = other[slot];
+        copy(Before(slot), views.before);
+        copy(Behind(slot), views.behind);
     }
 }
 

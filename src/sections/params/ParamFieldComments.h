@@ -8,7 +8,8 @@
 // The forms change comments in place, as strings of their own (Edit): the first such change
 // makes those strings for every slot at once, the slot's comments move into them, and they
 // stay where they are until the parameter goes (the forms hold two of them at once while
-// others are edited). A copy holds every comment as a text of its own, and none edited.
+// others are edited). A copy holds its comments in one text of its own, one after the other, and
+// none edited.
 
 #include "model/FieldString.h"
 #include "model/KeywordLines.h"
@@ -106,4 +107,6 @@ private:
     std::array<std::unique_ptr<FieldString[]>, kBlocks> m_blocks;
     // Made by the first Edit.
     std::unique_ptr<std::array<CommentPair, kSlots>> m_edited;
+    // The comments of a copy, which its texts view until they are set anew.
+    std::unique_ptr<char[]> m_copied;
 };

@@ -190,6 +190,7 @@ FieldGrid FieldRowSet::Lay(QGridLayout* grid, QWidget* parent, std::vector<Row> 
     if (options.stretchControls && laid.controlColumn >= 0)
         grid->setColumnStretch(laid.controlColumn, 1);
     laid.nextLine = line;
+    m_labelCounts.clear();
     return laid;
 }
 
@@ -395,10 +396,13 @@ bool SameLabel(std::string_view a, std::string_view b)
 
 size_t FieldRowSet::CountOfLabel(std::string_view label) const
 {
+    if (auto known = m_labelCounts.find(std::string(label)); known != m_labelCounts.end())
+        return known->second;
     size_t count = 0;
     for (const auto& row : m_rows)
         if (row->label && row->control && SameLabel(row->label, label))
             ++count;
+    m_labelCounts.emplace(label, count);
     return count;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CGenericForm;
@@ -131,4 +132,7 @@ private:
     CGenericForm& m_form;
     // Rows keep their place: the connections hold their index.
     std::vector<std::unique_ptr<Row>> m_rows;
+    // CountOfLabel's answers since the rows were last laid (an edit of many items asks for the
+    // same label again and again).
+    mutable std::unordered_map<std::string, size_t> m_labelCounts;
 };

@@ -327,6 +327,49 @@ TEST(ParamEntryTest, RareFieldsMadeWhenFirstChanged)
     EXPECT_EQ(std::as_const(copy)[PF_BaseLink], "7");
 }
 
+// A copy holds its fields and comments in a block of its own: they read the same once the
+// source is gone, after the copy is moved or copied again, and a field or comment set anew on
+// the copy leaves the others as they were.
+TEST(ParamEntryTest, CopiesKeepTheirTextsAfterTheSourceGoesAndWhenMovedOrCopiedAgain)
+{
+    auto source = std::make_unique<ParamEntryValues>();
+    std::string text = "kept comment";
+    for (size_t field = PF_LinkPathSize; field <= kParamFieldCount; ++field)
+        if (field % 3 != 0)
+            source->m_fields.Set(field, fmt::format("field {}", field));
+    source->m_fieldComments.Keep(2, std::string_view(text).substr(0, 4), std::string_view(text).substr(5));
+    source->m_fieldComments.SetBehind(9, "behind 9");
+    source->m_fieldComments.Edit(4).before = "edited 4";
+    auto expect = [](const ParamEntryValues& values, const char* what) {
+        for (size_t field = PF_LinkPathSize; field <= kParamFieldCount; ++field)
+            EXPECT_EQ(values.m_fields[field], field % 3 != 0 ? fmt::format("field {}", field) : "") << what << field;
+        EXPECT_EQ(values.m_fieldComments[2], (Views{"kept", "comment"})) << what;
+        EXPECT_EQ(values.m_fieldComments[4], (Views{"edited 4", ""})) << what;
+        EXPECT_EQ(values.m_fieldComments[9], (Views{"", "behind 9"})) << what;
+        EXPECT_TRUE(values.m_fields.HoldsRareFields()) << what;
+    };
+    auto copy = std::make_unique<ParamEntryValues>(*source);
+    EXPECT_EQ(*copy, *source);
+    source.reset();
+    text.assign(text.size(), 'x');
+    expect(*copy, "copy ");
+    ParamEntryValues again(*copy);
+    ParamEntryValues moved(std::move(*copy));
+    copy.reset();
+    expect(moved, "moved ");
+    expect(again, "copy of a copy ");
+    // Set anew on the copy of a copy: the others stay, and a copy over it reads as its source.
+    again.m_fields[PF_HelpString] = "new help";
+    again.m_fieldComments.SetBehind(2, "new behind");
+    EXPECT_EQ(again.m_fields[PF_HelpString], "new help");
+    EXPECT_EQ(again.m_fields[PF_ParameterName], fmt::format("field {}", PF_ParameterName));
+    EXPECT_EQ(again.m_fieldComments[2], (Views{"kept", "new behind"}));
+    again = moved;
+    expect(again, "copied over ");
+    moved = ParamEntryValues();
+    expect(again, "copied over, its source emptied ");
+}
+
 TEST(ParamEntryTest, BitMasks)
 {
     const std::vector<std::tuple<int, int, uint32_t>> masks32 = {
