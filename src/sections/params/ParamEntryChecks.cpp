@@ -286,7 +286,7 @@ void ParamEntry::CheckFields(ParamCheck& check)
 namespace {
 
 // Descriptor bits whose checks in CheckFields may speak: the glance leaves them to it.
-constexpr uint32_t kSpokenDescriptorBits = kScalingBits | kIndirectReference | kReservedBit;
+constexpr uint32_t kSpokenDescriptorBits = kIndirectReference | kReservedBit;
 
 // A text between quotes that quotes as it stands; most are empty, told inline.
 bool TextQuotes(std::string_view text)
@@ -386,11 +386,21 @@ bool ParamPlainCheck::Passes(ParamEntry& param, bool enumPar, ParamReadBack::Kno
     default:
         return false;
     }
-    // Without the scaling bits, a zero factor is not reported.
+    // With a scaling bit, a Multiplier, Divider or Base that reads as 0 (or is empty) is reported:
+    // only a plain decimal number above 0 passes at a glance. Without them, 0 is not reported.
+    const bool scaling = (descriptor & kScalingBits) != 0;
 #pragma GCC unroll 4
-    for (const ScalingField& factor : kScalingFields)
-        if (!NumberPasses(fields[static_cast<size_t>(factor.field)], factor.missing ? kUINT : kDINT))
+    for (const ScalingField& factor : kScalingFields) {
+        const std::string_view text = fields[static_cast<size_t>(factor.field)];
+        if (scaling && factor.missing) {
+            uint32_t value = 0;
+            if (!PlainNumbers::ReadDecimal(text, value) || value == 0 ||
+                value > FieldGlance::kLimits[static_cast<size_t>(kUINT)])
+                return false;
+        } else if (!NumberPasses(text, factor.missing ? kUINT : kDINT)) {
             return false;
+        }
+    }
     if (!NumberPasses(fields[PF_DecimalPrecision], kUSINT))
         return false;
     known |= found | kRareFieldBits | FieldBit(PF_Descriptor) | FieldBit(PF_LinkPathSize) | FieldBit(PF_LinkPath) |

@@ -196,6 +196,40 @@ bool CountMismatch(const IntegerType& type, uint64_t minimum, uint64_t maximum, 
     return FieldGlance::Passes(text, checkType, &number);
 }
 
+// IntegerPasses of a Minimum, Maximum or Default of type, and further the numbers its field
+// check reads apart that surely pass it: a negative decimal number within a signed type, a
+// ten-digit one within UDINT. Only a text IntegerPasses takes is known to read back as it
+// stands (readsBack), as the field check marks it.
+bool BoundPasses(std::string_view text, const IntegerType& type, uint32_t limit, uint64_t& number, bool& readsBack)
+{
+    readsBack = IntegerPasses(text, type.checkType, limit, number);
+    if (readsBack)
+        return true;
+    if (type.isSigned) {
+        uint32_t value = 0;
+        if (text.size() < 2 || text[0] != '-' || !PlainNumbers::ReadDecimal(text.substr(1), value) || value == 0)
+            return false;
+        const int64_t negative = -static_cast<int64_t>(value);
+        if (negative < static_cast<int64_t>(type.lowest))
+            return false;
+        number = Bits(negative);
+        return true;
+    }
+    if (type.checkType != CipType::kUDINT || text.size() != 10)
+        return false;
+    uint64_t value = 0;
+    for (char c : text) {
+        const auto digit = static_cast<uint64_t>(static_cast<unsigned char>(c)) - '0';
+        if (digit > 9)
+            return false;
+        value = value * 10 + digit;
+    }
+    if (value > type.highest)
+        return false;
+    number = value;
+    return true;
+}
+
 }  // namespace
 
 std::string_view ParamEntry::IntegerDefaultValue(int code) const
@@ -293,15 +327,18 @@ bool ParamPlainCheck::IntegerValuesPass(const ParamEntry& param, int code, uint3
     if (!type)
         return false;
     // The steps of CheckIntegerValues of a ParamN, each ending the glance where it would speak.
-    // A text that passes the glance of an integer type is empty or a plain number no higher
-    // than the type's highest value: it needs no trimming, and its number narrows to itself.
+    // A text that passes the glance of an integer type is empty, a plain number no higher than
+    // the type's highest value or a negative decimal number no lower than its lowest: it needs
+    // no trimming, and its number narrows to itself.
     const std::string_view minimumText = param.m_fields[PF_MinimumValue];
     const std::string_view maximumText = param.m_fields[PF_MaximumValue];
     const uint32_t limit = FieldGlance::kLimits[static_cast<size_t>(type->checkType)];
     uint64_t minimum = 0;
     uint64_t maximum = 0;
-    if (!IntegerPasses(minimumText, type->checkType, limit, minimum) ||
-        !IntegerPasses(maximumText, type->checkType, limit, maximum))
+    bool minimumReadsBack = false;
+    bool maximumReadsBack = false;
+    if (!BoundPasses(minimumText, *type, limit, minimum, minimumReadsBack) ||
+        !BoundPasses(maximumText, *type, limit, maximum, maximumReadsBack))
         return false;
     if (minimumText.empty())
         minimum = type->lowest;
@@ -314,12 +351,17 @@ bool ParamPlainCheck::IntegerValuesPass(const ParamEntry& param, int code, uint3
     const std::string_view storedDefault = param.m_fields[PF_DefaultValue];
     const std::string_view defaultValue = param.IntegerDefaultValue(code);
     uint64_t defaultNumber = 0;
-    if (defaultValue.empty() || !IntegerPasses(defaultValue, type->checkType, limit, defaultNumber) ||
+    bool defaultReadsBack = false;
+    if (defaultValue.empty() || !BoundPasses(defaultValue, *type, limit, defaultNumber, defaultReadsBack) ||
         Outside(*type, defaultNumber, minimum, maximum))
         return false;
 
-    ParamReadBack::Known found = FieldBit(PF_MinimumValue) | FieldBit(PF_MaximumValue);
-    if (defaultValue.size() == storedDefault.size())
+    ParamReadBack::Known found = 0;
+    if (minimumReadsBack)
+        found |= FieldBit(PF_MinimumValue);
+    if (maximumReadsBack)
+        found |= FieldBit(PF_MaximumValue);
+    if (defaultReadsBack && defaultValue.size() == storedDefault.size())
         found |= FieldBit(PF_DefaultValue);
     const ParamPairList& list = param.m_enumList;
     if (list.size() < 6) {

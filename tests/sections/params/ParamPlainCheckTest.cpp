@@ -25,7 +25,8 @@ const std::vector<std::string> kTexts = {
     "1000000000", "2147483647", "2147483648", "4294967295", "4294967296", "-1", "-128", "-129", "+1", "00001",
     "0x", "0x10", "0xFF", "0x7FFFFFFF", "0x80000000", "0XfF", "0b101", " 5", "5 ", "\t5", "5\t", "1.5", "1e3",
     "12abc", "abc", "Module", "Speed", "20 04 24 01", "\"20 04 24 01\"", "\"\"", "\"", "a\"b", "a\\b", "a\rb",
-    "a\nb", "{1}",
+    "a\nb", "{1}", "-0", "-", "-007", "-32768", "-32769", "-100000", "-2147483648", "-2147483649", "-999999999",
+    "-1000000000", "0123456789", "3000000000", "4294967295 ",
 };
 
 // The fields of a plain parameter of type code: each passes the glance.
@@ -143,7 +144,9 @@ TEST(ParamPlainCheckTest, AGlanceThatPassesAgreesWithTheFullCheckForListsAndDesc
                              {"10", "", "10"},    {"5", "1", "1"},      {"0", "1", "2"}, {"0", "1", ""},
                              {"0", "1", " 1"},    {"0", "1", "1 "},     {"1", "2", "0"}, {"0", "0x7F", "0x10"},
                              {"0", "39", "0"},    {"0", "70000", "0"},  {"4", "0x80", "4"}, {"0", "7", "8"},
-                             {"128", "4", "4"}};
+                             {"128", "4", "4"},   {"-5", "5", "-5"},    {"-5", "5", "-6"}, {"-10", "-20", "-15"},
+                             {"-20", "-10", "-15"}, {"-32768", "32767", "-32768"}, {"-129", "0", "-1"},
+                             {"0", "4294967295", "4294967295"}, {"1", "4294967294", "4294967295"}};
     const char* descriptors[] = {"0", "0x0100", "0x0800", "0x8000", "0x0400", "0x0004", "0x0040", "2048", " 0", "-"};
     const char* linkPaths[] = {"", "\"20 04 24 01\""};
 
@@ -221,6 +224,32 @@ TEST(ParamPlainCheckTest, PlainParametersPassAndTheRestIsLeftToTheFullCheck)
             EXPECT_EQ(known & ParamReadBack::kEnumItems, enums.empty() ? 0u : ParamReadBack::kEnumItems);
         }
     }
+    // With the Scaling bit and factors above 0, negative bounds of a signed type, the whole
+    // range of UDINT: the bounds the field check reads apart are not known to read back.
+    struct Passed {
+        int code;
+        FieldTexts fields;
+        Known unknown;
+    };
+    const Known bounds = ParamReadBack::FieldBit(PF_MinimumValue) | ParamReadBack::FieldBit(PF_DefaultValue);
+    const std::vector<Passed> passes = {
+        {DT_UINT, {{PF_Descriptor, "0x0004"}, {PF_ScalingMultiplier, "2"}}, 0},
+        {DT_INT, {{PF_MinimumValue, "-32768"}, {PF_MaximumValue, "32767"}, {PF_DefaultValue, "-32768"}}, bounds},
+        {DT_DINT, {{PF_MinimumValue, "-100000"}, {PF_MaximumValue, "100000"}, {PF_DefaultValue, "-100000"}}, bounds},
+        {DT_UDINT,
+         {{PF_MaximumValue, "4294967295"}, {PF_DefaultValue, "0"}},
+         ParamReadBack::FieldBit(PF_MaximumValue)},
+    };
+    for (const Passed& c : passes) {
+        FieldTexts fields = PlainFields(c.code);
+        fields.insert(fields.end(), c.fields.begin(), c.fields.end());
+        auto param = MakeParam(kParamN, 1, fields);
+        Known known = 0;
+        EXPECT_TRUE(ParamPlainCheck::Passes(*param, false, known)) << "type " << c.code;
+        EXPECT_EQ(known & c.unknown, 0u) << "type " << c.code;
+        EXPECT_TRUE(ExpectGlanceAgrees("type " + std::to_string(c.code), [&] { return MakeParam(kParamN, 1, fields); },
+                                       false));
+    }
     struct Left {
         const char* name;
         FieldTexts fields;
@@ -236,6 +265,8 @@ TEST(ParamPlainCheckTest, PlainParametersPassAndTheRestIsLeftToTheFullCheck)
         {"a scaling link", {{PF_MultiplierLink, "2"}}, {}, {}},
         {"no Data Size", {{PF_DataSize, ""}}, {}, {}},
         {"no Default", {{PF_DefaultValue, ""}}, {}, {}},
+        {"a zero factor with the Scaling bit", {{PF_Descriptor, "0x0004"}, {PF_ScalingBase, "0"}}, {}, {}},
+        {"a negative bound of an unsigned type", {{PF_MinimumValue, "-1"}}, {}, {}},
     };
     for (const Left& c : left) {
         FieldTexts fields = PlainFields(DT_UINT);
