@@ -204,8 +204,9 @@ bool CTARNODoc::WriteSaveText(TextSink& sink, const std::string& statusPrefix)
 {
     SetSafetyCRC(statusPrefix);
     TextWriter file(&sink);
-    // The normalised layout may be up to about twice as long as the text read.
-    file.ReserveFor(2 * m_writtenSizeHint);
+    // Room for the text as long as it was read or last written: a longer normalised layout goes
+    // to the sink in a piece more rather than in a room grown for it.
+    file.ReserveFor(m_writtenSizeHint);
     WriteEDS(file, statusPrefix);
     return file.Finish();
 }

@@ -2,6 +2,8 @@
 
 #include "model/TextUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 // Files have a few dozen sections at most.
@@ -48,8 +50,10 @@ void EDSRows::Begin(std::string text)
 {
     Clear();
     const std::string& read = m_texts->read = std::move(text);
-    // Joined comments take an eighth of the text at most.
-    m_texts->pool.reserve(read.size() / 8);
+    // Joined comments take an eighth of a large text at most; a small text's pool grows as its
+    // comments come (RoomInPool), from nothing where it has none.
+    if (read.size() >= kFitFrom)
+        m_texts->pool.reserve(read.size() / 8);
     m_sections.reserve(kUsualSections);
     m_sectionsByName.reserve(kUsualSections);
     if (read.size() < kFitFrom) {
@@ -97,10 +101,24 @@ EDSRows::TextRef EDSRows::Store(std::string_view text)
 {
     if (text.empty())
         return {};
+    RoomInPool(text.size());
     std::string& pool = m_texts->pool;
     TextRef ref{static_cast<Index>(m_texts->read.size() + pool.size()), static_cast<Index>(text.size())};
     pool.append(text);
     return ref;
+}
+
+void EDSRows::RoomInPool(size_t more)
+{
+    std::string& pool = m_texts->pool;
+    const size_t needed = pool.size() + more;
+    if (needed <= pool.capacity())
+        return;
+    // Made anew: a string's own reserve would double its room all the same.
+    std::string grown;
+    grown.reserve(std::max(needed, pool.capacity() + pool.capacity() / 2));
+    grown.append(pool);
+    pool.swap(grown);
 }
 
 EDSRows::TextRef EDSRows::StoreLineBreaks(size_t count)
@@ -114,6 +132,7 @@ EDSRows::TextRef EDSRows::StoreLineBreaks(size_t count)
         count = kSharedLineBreaks;
         m_lineBreaks = {ref.offset, static_cast<Index>(2 * count)};
     }
+    RoomInPool(2 * count);
     for (size_t i = 0; i < count; ++i)
         pool.append("\r\n", 2);
     return ref;

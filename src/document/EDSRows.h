@@ -228,6 +228,9 @@ public:
 private:
     static constexpr size_t kSharedLineBreaks = 32;
     TextRef StoreLineBreaks(size_t count);
+    // Room in the pool for more bytes: a pool that outgrows its room grows by half, not twice,
+    // so that a file of long comments keeps less room it never writes.
+    void RoomInPool(size_t more);
 
     const KeywordIndex& KeywordsOf(const SectionRow& section) const;
     const Comments& CommentsAt(Index index) const;

@@ -1,10 +1,12 @@
-// The reading operations of Section that ask the reader for rows: header comments and
-// unknown keywords kept whole as vendor-specific entries.
+// The reading operations of Section that ask the reader for rows: entry counts, header comments
+// and unknown keywords kept whole as vendor-specific entries.
 
 #include "document/NewEDSParser.h"
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +61,11 @@ std::unique_ptr<NewVendSpecEntry> MakeEntry(const std::string& keyword, const En
 }
 
 }  // namespace
+
+size_t Section::CountEntriesRead(const NewEDSParser* parser, const std::string& sectionName)
+{
+    return parser ? static_cast<size_t>(std::max(parser->GetEntryCount(sectionName), 0)) : 0;
+}
 
 void Section::GetKeywordComments(NewEDSParser* parser, const std::string& sectionName, std::string* before,
                                  std::string* behind) const

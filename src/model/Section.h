@@ -224,6 +224,8 @@ public:
 
     // ---- Reading operations ----
 
+    // How many entries the section named sectionName has in the text read (0 without one).
+    static size_t CountEntriesRead(const NewEDSParser* parser, const std::string& sectionName);
     // The comments of the header line of the section named sectionName.
     void GetKeywordComments(NewEDSParser* parser, const std::string& sectionName, std::string* before,
                             std::string* behind) const;

@@ -211,6 +211,9 @@ public:
     static constexpr size_t kPieceSize = size_t{64} << 10;
     // Room for the line that a piece ends with.
     static constexpr size_t kLineRoom = size_t{4} << 10;
+    // The least a piece holds, whatever room was asked: a text that outgrows a tiny room is not
+    // handed over a line at a time.
+    static constexpr size_t kSmallestPiece = size_t{1} << 10;
 
     TextWriter() = default;
     // The piece grows with what is written and keeps its room from one piece to the next: a
@@ -292,8 +295,20 @@ public:
     void Reserve(size_t bytes) { m_text.reserve(bytes); }
     // Makes room for a text of about that many bytes: with a sink, for as much of it as a piece
     // holds (kPieceSize and a line of the usual length), so that the piece is not copied while
-    // it grows to that size.
-    void ReserveFor(size_t bytes) { Reserve(m_sink ? std::min(bytes, kPieceSize + kLineRoom) : bytes); }
+    // it grows to that size. A smaller room is handed over once it is nearly full (the last
+    // eighth kept for the line that ends the piece) rather than grown: a small file's text goes
+    // out in one or two pieces of the room its size asked.
+    void ReserveFor(size_t bytes)
+    {
+        if (!m_sink) {
+            Reserve(bytes);
+            return;
+        }
+        const size_t room = std::min(bytes, kPieceSize + kLineRoom);
+        Reserve(room);
+        if (room > 0)
+            m_pieceEnd = std::clamp(room - std::min(kLineRoom, room / 8), kSmallestPiece, kPieceSize);
+    }
 
 private:
     // Appends text a line at a time, so that a huge text costs a few copies per byte.

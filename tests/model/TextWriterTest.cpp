@@ -226,4 +226,49 @@ TEST(TextWriterTest, ASinkTakesTheTextInPiecesOfBoundedSize)
     EXPECT_EQ(failing.taken.size(), 2u);
 }
 
+// A writer with a sink and a room smaller than a piece (a small file's save, sized by the text
+// it was read from) hands the room over once it is nearly full rather than growing it; a tiny
+// room still goes out in pieces of at least kSmallestPiece. Joined, the pieces are the text.
+TEST(TextWriterTest, ASmallRoomIsHandedOverWhenNearlyFullRatherThanGrown)
+{
+    struct Pieces : TextSink {
+        std::vector<std::string> taken;
+        bool Put(std::string_view piece) override
+        {
+            taken.emplace_back(piece);
+            return true;
+        }
+    };
+    const std::string line = "        Keyword = \"a value of some length\";";
+    struct Case {
+        size_t room;
+        size_t mostHeld;
+        size_t leastPieces;
+    };
+    for (const Case& c : {Case{4000, 4000, 3}, Case{10, TextWriter::kSmallestPiece + line.size() + 2, 3},
+                          Case{0, TextWriter::kPieceSize + TextWriter::kLineRoom, 1}}) {
+        TextWriter whole;
+        Pieces pieces;
+        TextWriter piecewise(&pieces);
+        piecewise.ReserveFor(c.room);
+        size_t held = 0;
+        for (int i = 0; i < 300; ++i) {
+            whole.Write(line);
+            whole.EndLine();
+            piecewise.Write(line);
+            piecewise.EndLine();
+            held = std::max(held, piecewise.Data().size());
+        }
+        EXPECT_TRUE(piecewise.Finish());
+        EXPECT_LE(held, c.mostHeld) << c.room;
+        EXPECT_GE(pieces.taken.size(), c.leastPieces) << c.room;
+        for (size_t i = 0; i + 1 < pieces.taken.size(); ++i)
+            EXPECT_GE(pieces.taken[i].size(), TextWriter::kSmallestPiece) << c.room;
+        std::string joined;
+        for (const std::string& piece : pieces.taken)
+            joined += piece;
+        EXPECT_EQ(joined, whole.Data()) << c.room;
+    }
+}
+
 }  // namespace

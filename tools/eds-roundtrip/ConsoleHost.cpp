@@ -2,6 +2,10 @@
 
 #include "model/CErrorLog.h"
 
+#include <cerrno>
+
+#include <unistd.h>
+
 int ConsoleHost::ShowErrorDialog(const CErrorLog& log)
 {
     for (int i = 0; const ErrorLogMessage* message = log.GetAt(i); ++i)
@@ -19,5 +23,21 @@ void ConsoleHost::PrintLine(std::string_view prefix, std::string_view text)
     std::string line(prefix);
     line += OneLine(text);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), m_out);
+    // The line is whole already: written as it is, it needs no buffer of the stream (whatever
+    // the stream still holds goes first).
+    const int descriptor = fileno(m_out);
+    if (descriptor < 0) {
+        std::fwrite(line.data(), 1, line.size(), m_out);
+        return;
+    }
+    std::fflush(m_out);
+    std::string_view rest(line);
+    while (!rest.empty()) {
+        const ssize_t written = write(descriptor, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        rest.remove_prefix(static_cast<size_t>(written));
+    }
 }

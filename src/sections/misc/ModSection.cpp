@@ -395,6 +395,9 @@ bool ModSection::Parse(NewEDSParser* parser)
     entry->m_nChassis = kNoMode;
     entry->m_strSlotsConsumed.clear();
     entry->m_strModuleIDLength.clear();
+    // Most entries of the section are racks: room for them all at once, where growing a rack at
+    // a time copied them through several sizes.
+    entry->m_racks.reserve(CountEntriesRead(parser, m_strSectionKeyword));
     ModReader reader(GetHost(), *entry, GetDocument().FindSection(kSectionKindParams, 0));
     bool read = ReadKeywords(
         parser, MK_Count, [&](const KeywordRow& row, ModKeyword known) { return reader.ReadKnown(row, known); },
