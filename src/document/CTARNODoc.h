@@ -188,8 +188,9 @@ public:
     // name begins with a digit, and the end comment, last; leading tells how many come before
     // those.
     std::vector<Section*> SectionsInWriteOrder(size_t* leading = nullptr) const;
-    // The bytes a save writes: for a Safety EDS the CRC of a first pass is stored in [File]
-    // and the file written again. The status texts begin with statusPrefix.
+    // The bytes a save writes: for a Safety EDS they carry the CRC of a first pass, which
+    // [File] does not keep (a save stores it: WriteSaveFile). The status texts begin with
+    // statusPrefix.
     std::string BuildSaveBytes(const std::string& statusPrefix = std::string());
     // The same bytes given to sink in pieces, so that the whole text is never held; false when
     // the sink did not take them all.
@@ -199,7 +200,7 @@ public:
     size_t GetWrittenSizeHint() const { return m_writtenSizeHint; }
     // The same bytes written into file (FileReplacer::Begin to Finish; the caller commits),
     // false with file.Reason() set when they could not be. The bytes also go to also, when
-    // given.
+    // given. For a Safety EDS [File] keeps the CRC written.
     bool WriteSaveFile(FileReplacer& file, const std::string& statusPrefix = std::string(), TextSink* also = nullptr);
     // The EDS file CRC of file bytes: every line but the first EDSFileCRC line.
     static uint32_t ComputeEDSFileCRC(std::string_view bytes);
@@ -267,6 +268,8 @@ private:
     void StampModificationTime();
     // For a Safety EDS: stores in [File] the CRC of the file as it would be written now.
     void SetSafetyCRC(const std::string& statusPrefix);
+    // WriteSaveText, the CRC left stored in [File].
+    bool WriteTextStoringCRC(TextSink& sink, const std::string& statusPrefix);
     // Shows the box that ends a load because a section could not be read; answers false.
     bool EndLoad(const std::string& text);
     // Lets a new section read itself from the rows of the section named name in the file; one

@@ -10,6 +10,8 @@
 
 #include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
+#include "model/SectionKindHooks.h"
+#include "model/SectionKinds.h"
 #include "support/CorpusFiles.h"
 #include "support/FileSizeLimit.h"
 #include "support/ModelFixtures.h"
@@ -228,6 +230,35 @@ TEST(CTARNODocSaveTest, SafetyFileCarriesTheCRCOfItsOtherLines)
     // Saving again changes nothing.
     ASSERT_TRUE(eds.doc->SaveEDS(eds.path));
     EXPECT_EQ(ReadBytes(eds.path), bytes);
+}
+
+// The bytes a save would write, built for a look at them or for a recovery copy, carry the CRC
+// of their other lines; [File] keeps the CRC it holds until a save writes the file.
+TEST(CTARNODocSaveTest, TheBytesBuiltWithoutASaveLeaveTheStoredCRCAsItWas)
+{
+    OpenedEds eds(kSafety + std::string("[Class1_Vendor1]\n        Key = 1;\n"));
+    ASSERT_NE(eds.doc, nullptr);
+    ASSERT_TRUE(eds.doc->m_bSafety);
+    Section* file = eds.doc->FindSectionOf(SectionRole::FileDetails);
+    ASSERT_NE(file, nullptr);
+    auto stored = [&] { return HooksOf(*file).edsFileCRC(*file); };
+    const std::string before = stored();
+    auto carriesItsCRC = [](const std::string& bytes) {
+        return bytes.find(fmt::sprintf("        EDSFileCRC = 0x%08X;\r\n", CTARNODoc::ComputeEDSFileCRC(bytes))) != npos;
+    };
+
+    const std::string built = eds.doc->BuildSaveBytes();
+    EXPECT_TRUE(carriesItsCRC(built)) << built;
+    EXPECT_EQ(stored(), before);
+    StringSink pieces;
+    ASSERT_TRUE(eds.doc->WriteSaveText(pieces));
+    EXPECT_EQ(pieces.text, built);
+    EXPECT_EQ(stored(), before);
+
+    // A save keeps the CRC it wrote: the document is then as its file.
+    ASSERT_TRUE(eds.doc->SaveEDS(eds.path));
+    EXPECT_EQ(ReadBytes(eds.path), built);
+    EXPECT_EQ(stored(), fmt::sprintf("0x%08X", CTARNODoc::ComputeEDSFileCRC(built)));
 }
 
 // A file of many pieces: the save writes the bytes built whole, the CRC of them all, and a
