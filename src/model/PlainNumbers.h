@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 
 namespace PlainNumbers {
 
@@ -22,20 +24,30 @@ inline std::string_view Trimmed(std::string_view text)
     return TrimView(text);
 }
 
-// One to nine decimal digits and nothing else.
-inline bool ReadDecimal(std::string_view text, uint32_t& value)
+// One to mostDigits decimal digits and nothing else, read into an unsigned Value wide enough
+// for them.
+template <size_t mostDigits, typename Value>
+inline bool ReadDecimalDigits(std::string_view text, Value& value)
 {
-    if (text.empty() || text.size() > 9)
+    static_assert(std::is_unsigned_v<Value> && mostDigits <= std::numeric_limits<Value>::digits10);
+    if (text.empty() || text.size() > mostDigits)
         return false;
-    uint32_t read = 0;
+    Value read = 0;
     for (char c : text) {
-        const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(c)) - '0';
+        // Below '0' the difference wraps round to a large value.
+        const auto digit = static_cast<Value>(static_cast<unsigned char>(c) - '0');
         if (digit > 9)
             return false;
-        read = read * 10 + digit;
+        read = static_cast<Value>(read * 10 + digit);
     }
     value = read;
     return true;
+}
+
+// One to nine decimal digits and nothing else.
+inline bool ReadDecimal(std::string_view text, uint32_t& value)
+{
+    return ReadDecimalDigits<9>(text, value);
 }
 
 // The value of each byte as a hexadecimal digit; 16 for any other byte.

@@ -215,15 +215,9 @@ bool BoundPasses(std::string_view text, const IntegerType& type, uint32_t limit,
         number = Bits(negative);
         return true;
     }
-    if (type.checkType != CipType::kUDINT || text.size() != 10)
-        return false;
     uint64_t value = 0;
-    for (char c : text) {
-        const auto digit = static_cast<uint64_t>(static_cast<unsigned char>(c)) - '0';
-        if (digit > 9)
-            return false;
-        value = value * 10 + digit;
-    }
+    if (type.checkType != CipType::kUDINT || text.size() != 10 || !PlainNumbers::ReadDecimalDigits<10>(text, value))
+        return false;
     if (value > type.highest)
         return false;
     number = value;
