@@ -90,6 +90,12 @@ void WriteLogBeside(const CErrorLog& log, const std::string& edsPath, DocumentHo
     fs::remove_all(folder, error);
 }
 
+// The section a Safety EDS stores its CRC in ([File]); nothing for another EDS.
+Section* StoredCRCOwner(const CTARNODoc& doc)
+{
+    return doc.m_bSafety ? doc.FindSectionOf(SectionRole::FileDetails) : nullptr;
+}
+
 }  // namespace
 
 std::string CTARNODoc::GetFileNameOfPath(std::string_view path)
@@ -183,38 +189,12 @@ void CTARNODoc::SetSafetyCRC(const std::string& statusPrefix)
         HooksOf(*fileSection).setEDSFileCRC(*fileSection, fmt::sprintf("0x%08X", crc.Value()));
 }
 
-namespace {
-
-// Puts [File]'s CRC back as it was once bytes are written for something else than a save (the
-// text shown to the user, a recovery copy): the document stays as the user left it, and nothing
-// that follows its changes (the text pieces, the hits, the comparison) meets a change it was
-// never told of. A save stores the CRC it wrote, since the document is then as its file.
-class StoredCRCPutBack {
-public:
-    explicit StoredCRCPutBack(const CTARNODoc& doc)
-        : m_file(doc.m_bSafety ? doc.FindSectionOf(SectionRole::FileDetails) : nullptr)
-    {
-        if (m_file)
-            m_stored = HooksOf(*m_file).edsFileCRC(*m_file);
-    }
-    ~StoredCRCPutBack()
-    {
-        if (m_file)
-            HooksOf(*m_file).setEDSFileCRC(*m_file, m_stored);
-    }
-    StoredCRCPutBack(const StoredCRCPutBack&) = delete;
-    StoredCRCPutBack& operator=(const StoredCRCPutBack&) = delete;
-
-private:
-    Section* m_file;
-    std::string m_stored;
-};
-
-}  // namespace
-
 std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
 {
-    const StoredCRCPutBack putBack(*this);
+    // Bytes for something else than a save (the text shown, a recovery copy): the document stays
+    // as the user left it, and nothing that follows its changes (the text pieces, the hits, the
+    // comparison) meets a change it was never told of. A save stores the CRC it wrote.
+    const StoredCRCPutBack putBack(StoredCRCOwner(*this));
     SetSafetyCRC(statusPrefix);
     StringSink whole;
     // The normalised layout may well be longer than the text read: room for twice the text,
@@ -232,7 +212,7 @@ std::string CTARNODoc::BuildSaveBytes(const std::string& statusPrefix)
 
 bool CTARNODoc::WriteSaveText(TextSink& sink, const std::string& statusPrefix)
 {
-    const StoredCRCPutBack putBack(*this);
+    const StoredCRCPutBack putBack(StoredCRCOwner(*this));
     return WriteTextStoringCRC(sink, statusPrefix);
 }
 

@@ -269,12 +269,15 @@ void SaveTextPieces::MakeCRCTemplate(Section& file, SectionPieces& pieces)
 {
     // Written with two values that differ in every digit, the text shows where the digits go.
     const SectionKindHooks& hooks = HooksOf(file);
-    const std::string stored = hooks.edsFileCRC(file);
-    hooks.setEDSFileCRC(file, std::string(kZeroCRC));
-    Piece zero = Written([&](TextWriter& writer) { file.DumpEDS(&writer); });
-    hooks.setEDSFileCRC(file, std::string(kFullCRC));
-    Piece full = Written([&](TextWriter& writer) { file.DumpEDS(&writer); });
-    hooks.setEDSFileCRC(file, stored);
+    Piece zero;
+    Piece full;
+    {
+        const StoredCRCPutBack putBack(&file);
+        hooks.setEDSFileCRC(file, std::string(kZeroCRC));
+        zero = Written([&](TextWriter& writer) { file.DumpEDS(&writer); });
+        hooks.setEDSFileCRC(file, std::string(kFullCRC));
+        full = Written([&](TextWriter& writer) { file.DumpEDS(&writer); });
+    }
     pieces.crcTemplate.reset();
     pieces.crcDigits = std::string::npos;
     if (zero->size() != full->size())
