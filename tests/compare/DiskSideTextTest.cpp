@@ -177,30 +177,46 @@ const EditCase kEdits[] = {
      false},
 };
 
-TEST(DiskSideTextTest, ListsWhatTheFileLoadedAgainListsAfterEveryKindOfEdit)
+// Each edit of kEdits made on each file loaded afresh, and told: beforeEdit is given the document
+// as loaded, afterEdit the document edited (an edit a file has no place for is left out). A file
+// that does not load (the corpus holds one) has nothing to compare.
+void EveryEditOnEveryFile(const std::function<void(Kept&)>& beforeEdit,
+                          const std::function<void(Kept&, const EditCase&)>& afterEdit)
 {
-    size_t byPieces = 0;
     for (const auto& path : Files()) {
         const std::string bytes = ReadBytes(path.string());
         for (const EditCase& edit : kEdits) {
             SCOPED_TRACE(path.filename().string() + ": " + edit.name);
             Kept kept(bytes);
-            // A file that does not load (the corpus holds one) has nothing to compare.
             if (!kept.eds.doc)
                 continue;
-            ASSERT_TRUE(kept.text->Make(kAll));
-            ASSERT_TRUE(kept.text->Kept());
+            beforeEdit(kept);
+            if (::testing::Test::HasFatalFailure())
+                return;
             if (!edit.edit(*kept.eds.doc))
                 continue;
             kept.Tell();
+            afterEdit(kept, edit);
+        }
+    }
+}
+
+TEST(DiskSideTextTest, ListsWhatTheFileLoadedAgainListsAfterEveryKindOfEdit)
+{
+    size_t byPieces = 0;
+    EveryEditOnEveryFile(
+        [](Kept& kept) {
+            ASSERT_TRUE(kept.text->Make(kAll));
+            ASSERT_TRUE(kept.text->Kept());
+        },
+        [&](Kept& kept, const EditCase&) {
             // The pieces of the text now made between events, or all by the comparison.
             kept.text->Make(kAll);
             const auto differences = kept.text->CompareWithDisk();
             ASSERT_TRUE(differences);
             EXPECT_EQ(Lines(*differences), Lines(kept.Expected()));
             byPieces += kept.text->LastWay() == DiskSideText::Way::Pieces;
-        }
-    }
+        });
     // Most of the edits are compared by their pieces.
     EXPECT_GT(byPieces, Files().size());
 }
@@ -210,33 +226,23 @@ TEST(DiskSideTextTest, ListsWhatTheFileLoadedAgainListsAfterEveryKindOfEdit)
 TEST(DiskSideTextTest, EditsBeforeTheTextIsKeptAreComparedThroughTheirSteps)
 {
     size_t bySteps = 0;
-    for (const auto& path : Files()) {
-        const std::string bytes = ReadBytes(path.string());
-        for (const EditCase& edit : kEdits) {
-            SCOPED_TRACE(path.filename().string() + ": " + edit.name);
-            Kept kept(bytes);
-            if (!kept.eds.doc)
-                continue;
-            if (!edit.edit(*kept.eds.doc))
-                continue;
-            kept.Tell();
-            const uint64_t state = kept.eds.doc->History().StateId();
-            const bool modified = kept.eds.doc->IsModified();
-            const std::string before = kept.eds.doc->BuildSaveBytes();
-            const auto differences = kept.text->CompareWithDisk();
-            // The document is as it was: its state, its mark and its text.
-            EXPECT_EQ(kept.eds.doc->History().StateId(), state);
-            EXPECT_EQ(kept.eds.doc->IsModified(), modified);
-            EXPECT_EQ(kept.eds.doc->BuildSaveBytes(), before);
-            EXPECT_FALSE(kept.text->Kept());
-            EXPECT_EQ(differences.has_value(), edit.stepsTell);
-            if (!differences)
-                continue;
-            EXPECT_EQ(Lines(*differences), Lines(kept.Expected()));
-            EXPECT_EQ(kept.text->LastWay(), DiskSideText::Way::Steps);
-            bySteps += !differences->empty();
-        }
-    }
+    EveryEditOnEveryFile([](Kept&) {}, [&](Kept& kept, const EditCase& edit) {
+        const uint64_t state = kept.eds.doc->History().StateId();
+        const bool modified = kept.eds.doc->IsModified();
+        const std::string before = kept.eds.doc->BuildSaveBytes();
+        const auto differences = kept.text->CompareWithDisk();
+        // The document is as it was: its state, its mark and its text.
+        EXPECT_EQ(kept.eds.doc->History().StateId(), state);
+        EXPECT_EQ(kept.eds.doc->IsModified(), modified);
+        EXPECT_EQ(kept.eds.doc->BuildSaveBytes(), before);
+        EXPECT_FALSE(kept.text->Kept());
+        EXPECT_EQ(differences.has_value(), edit.stepsTell);
+        if (!differences)
+            return;
+        EXPECT_EQ(Lines(*differences), Lines(kept.Expected()));
+        EXPECT_EQ(kept.text->LastWay(), DiskSideText::Way::Steps);
+        bySteps += !differences->empty();
+    });
     EXPECT_GT(bySteps, Files().size());
 }
 
