@@ -6,6 +6,7 @@
 #include "document/ReadEds.h"
 #include "document/WrittenLines.h"
 #include "model/CErrorLog.h"
+#include "model/NewVendSpecEntry.h"
 #include "model/Section.h"
 #include "model/TextUtil.h"
 #include "support/CorpusFiles.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -227,6 +229,71 @@ TEST(ReadLinesTest, DocumentItemsTakeTheirLines)
     for (int i = 0; const Entry* entry = vendor->GetEntry(i); ++i)
         vendorLines.push_back(entry->m_nLine);
     EXPECT_EQ(vendorLines, (std::vector<uint32_t>{21, 22, 23}));
+}
+
+// A row gives its line to the entry its keyword finds, as the rows stand: in the list's order
+// or not, with a keyword repeated or of no entry, and with a number written with a leading zero,
+// which finds an entry of that stem and N before the entry of that very keyword. The rows of a
+// long section are found in a table of its own rather than looked up one by one: each case is
+// given many rows of no entry behind its own.
+TEST(ReadLinesTest, EachRowGivesItsLineToTheEntryItsKeywordFinds)
+{
+    LoadedText loaded(std::string(kMinimalEds) +
+                      "[Params]\n"
+                      "        Param1 = 0,,,0x0000,0xC7,2,\"A\",\"\",\"\",0,1,1;\n"
+                      "[MyVendor_Data]\n"
+                      "        Key = 1;\n"
+                      "        Other = 2;\n"
+                      "        Key = 3;\n"
+                      "[MyVendor_More]\n"
+                      "        Key = 1;\n"
+                      "        Other = 2;\n");
+    ASSERT_TRUE(loaded.loaded);
+    Section* params = loaded.doc.FindSection(kSectionKindParams, 0);
+    Section* vendor = nullptr;
+    Section* more = nullptr;
+    for (const auto& section : loaded.doc.m_sections) {
+        if (section->m_strSectionKeyword == "MyVendor_Data")
+            vendor = section.get();
+        if (section->m_strSectionKeyword == "MyVendor_More")
+            more = section.get();
+    }
+    ASSERT_TRUE(params && vendor && more);
+    params->AddVendSpecEntry(std::make_unique<NewVendSpecEntry>("Param01"));
+
+    struct Case {
+        const char* name;
+        Section* section;
+        std::vector<ItemLines::KeywordAt> rows;
+        std::vector<uint32_t> lines;
+    };
+    const Case cases[] = {
+        {"in list order", vendor, {{"Key", 11}, {"Other", 12}, {"KEY", 13}}, {11, 12, 13}},
+        {"rows of no entry between", vendor, {{"Enum1", 11}, {"Key", 12}, {"Other", 13}, {"Gone", 14}, {"Key", 15}},
+         {12, 13, 15}},
+        {"an entry of no row", vendor, {{"Key", 11}, {"Key", 13}}, {11, 10, 13}},
+        {"out of the list's order", vendor, {{"Other", 12}, {"Key", 11}, {"Key", 13}}, {11, 12, 13}},
+        {"a row of no entry of a keyword that has one", vendor, {{"Other", 12}, {"Key", 13}}, {13, 12, 10}},
+        {"a row after the entry of its keyword", more, {{"Other", 12}, {"Key", 13}}, {13, 12}},
+        {"a keyword of an entry repeated", more, {{"Key", 11}, {"KEY", 13}, {"Other", 12}}, {11, 12}},
+        {"a line not known", vendor, {{"Key", 0}, {"Other", 12}, {"Key", 13}}, {13, 12, 10}},
+        {"a leading zero", params, {{"Param1", 11}, {"Param01", 12}}, {11, 10}},
+        {"a leading zero alone", params, {{"Param01", 12}, {"Param1", 11}}, {12, 10}},
+    };
+    std::vector<std::string> fillers;
+    for (int n = 1; n <= 2000; ++n)
+        fillers.push_back("Filler" + std::to_string(n));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ItemLines::KeywordAt> rows = c.rows;
+        for (const std::string& filler : fillers)
+            rows.push_back({filler, 20});
+        ItemLines::NoteSection(*c.section, 10, rows);
+        std::vector<uint32_t> lines;
+        for (int i = 0; const Entry* entry = c.section->GetEntry(i); ++i)
+            lines.push_back(entry->m_nLine);
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 // A save notes where it wrote each item as the text goes out: over the corpus, every section's
