@@ -215,14 +215,26 @@ std::string ComplexValues::UnescapeQuotes(std::string_view text)
     // The writer takes a backslash before a quote as the escape of that quote, whatever stands
     // before it; dropping the backslash changes nothing it writes unless another backslash
     // stands before it, which would then meet the quote.
+    // Up to the first backslash the text stands as it is.
+    const size_t first = text.find('\\');
+    if (first == std::string_view::npos)
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    out.append(text, 0, first);
+    for (size_t i = first; i < text.size(); ++i) {
         const bool escapedQuote = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"';
         if (!escapedQuote || (i > 0 && text[i - 1] == '\\'))
             out += text[i];
     }
     return out;
+}
+
+std::string ComplexValues::UnescapeQuotes(std::string&& text)
+{
+    if (text.find('\\') == std::string::npos)
+        return std::move(text);
+    return UnescapeQuotes(std::string_view(text));
 }
 
 std::string ComplexValues::EscapeForWrite(std::string_view text, int indent)

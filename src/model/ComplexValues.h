@@ -48,6 +48,8 @@ struct ComplexValues {
     // then show as they stand). The text shown, stored back as it stands, is written as the text
     // was: EscapeQuotes(UnescapeQuotes(t)) == EscapeQuotes(t).
     static std::string UnescapeQuotes(std::string_view text);
+    // The same, in the text's own room: most texts hold no backslash and stay as they are.
+    static std::string UnescapeQuotes(std::string&& text);
     // Checks a STRINGI value; normalises its structure and character set texts in place.
     static void CheckSTRINGI(CErrorLog* log, EDSDocument* doc, EDSSTRINGIData& value, const std::string& prefix);
 };

@@ -72,6 +72,8 @@ TEST(EscapeForWriteTest, AStringIsShownAsTypedAndWrittenAsItWas)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ComplexValues::UnescapeQuotes(c.stored), c.shown) << c.stored;
+        // A text handed over is shown the same, in its own room where it holds no backslash.
+        EXPECT_EQ(ComplexValues::UnescapeQuotes(std::string(c.stored)), c.shown) << c.stored;
         EXPECT_EQ(ComplexValues::EscapeForWrite(c.shown, 3), ComplexValues::EscapeForWrite(c.stored, 3)) << c.stored;
     }
     // Every text of quotes, backslashes, n and letters up to six characters: the text shown,
@@ -85,8 +87,11 @@ TEST(EscapeForWriteTest, AStringIsShownAsTypedAndWrittenAsItWas)
                 texts.push_back(texts[i] + c);
         first = last;
     }
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
         ASSERT_EQ(ComplexValues::EscapeForWrite(ComplexValues::UnescapeQuotes(text), 3),
                   ComplexValues::EscapeForWrite(text, 3))
             << text;
+        ASSERT_EQ(ComplexValues::UnescapeQuotes(std::string(text)), ComplexValues::UnescapeQuotes(std::string_view(text)))
+            << text;
+    }
 }

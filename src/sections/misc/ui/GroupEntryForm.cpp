@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QFont>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -203,12 +205,36 @@ int GroupEntryForm::SideBySideWidth() const
     // Each list as wide as the longest name either shows, with its frame and scroll bar.
     int names = m_candidatesLabel->sizeHint().width();
     names = std::max(names, m_membersLabel->sizeHint().width());
+    // Each name is measured once in the lists' font and resolution: every group's form shows
+    // nearly the same names each time it is filled, and a few hundred take a while to measure.
+    struct Widths {
+        QString font;
+        int dpi = 0;
+        QHash<QString, int> ofName;
+    };
+    static Widths widths;
+    const QString font = m_candidates->font().key();
+    const int dpi = m_candidates->logicalDpiX();
+    const qsizetype shown = m_candidates->count() + m_members->rowCount();
+    // The widths of names gone (renamed, deleted) are dropped before they outnumber the names
+    // shown twice over.
+    if (font != widths.font || dpi != widths.dpi || (shown > 0 && widths.ofName.size() > 2 * shown + 256)) {
+        widths.font = font;
+        widths.dpi = dpi;
+        widths.ofName.clear();
+    }
     const QFontMetrics metrics = m_candidates->fontMetrics();
+    auto width = [&](const QString& name) {
+        auto known = widths.ofName.constFind(name);
+        if (known == widths.ofName.cend())
+            known = widths.ofName.insert(name, metrics.horizontalAdvance(name));
+        return *known;
+    };
     for (int row = 0; row < m_candidates->count(); ++row)
-        names = std::max(names, metrics.horizontalAdvance(m_candidates->item(row)->text()));
+        names = std::max(names, width(m_candidates->item(row)->text()));
     for (int row = 0; row < m_members->rowCount(); ++row)
         if (const QTableWidgetItem* cell = m_members->item(row, 0))
-            names = std::max(names, metrics.horizontalAdvance(cell->text()));
+            names = std::max(names, width(cell->text()));
     const int list = names + 2 * m_candidates->frameWidth() +
                      m_candidates->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_candidates) + 12;
     const int buttons = m_arrows->sizeHint().width() + std::max(m_moves->sizeHint().width(),

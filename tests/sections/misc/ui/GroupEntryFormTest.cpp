@@ -9,7 +9,9 @@
 #include "document/ItemCommands.h"
 #include "sections/misc/GroupEntry.h"
 #include "sections/misc/ui/GroupEntryForm.h"
+#include "sections/params/ParamEntry.h"
 
+#include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -203,4 +205,45 @@ TEST_F(GroupEntryFormTest, TheFormShownAfterAddEntryTakesReferencesAsFromTheTree
     app.OnCommand(CommandId::EditUndo);
     app.OnCommand(CommandId::EditUndo);
     EXPECT_EQ(Doc()->BuildSaveBytes(), read);
+}
+
+// The lists stand side by side while the longest name fits each of them, else one above the
+// other; a name that grows or shrinks again is measured as it reads now.
+TEST_F(GroupEntryFormTest, TheListsStandSideBySideWhileTheLongestNameFits)
+{
+    app.GetMainFrame()->resize(1366, 768);
+    ShowMainWindow();
+    F* form = OpenGroup();
+    ASSERT_NE(form, nullptr);
+    // Whether the Members list stands in the row of the Reference List.
+    auto sideBySide = [&] {
+        form = ShowForm<F>(m_group);
+        Settle();
+        QWidget* candidates = Find<QListWidget>(form, F::kCandidatesId);
+        QWidget* members = Find<QTableWidget>(form, F::kMembersId);
+        for (QGridLayout* lists : form->findChildren<QGridLayout*>()) {
+            const int at = lists->indexOf(candidates);
+            const int of = lists->indexOf(members);
+            if (at < 0 || of < 0)
+                continue;
+            int row[2], column, span;
+            lists->getItemPosition(at, &row[0], &column, &span, &span);
+            lists->getItemPosition(of, &row[1], &column, &span, &span);
+            return row[0] == row[1];
+        }
+        ADD_FAILURE() << "no layout holds both lists";
+        return false;
+    };
+    ASSERT_TRUE(sideBySide());
+    auto* param = dynamic_cast<ParamEntry*>(EntryOf(kSectionKindParams, "Param3"));
+    ASSERT_NE(param, nullptr);
+    const std::string name(param->GetField(PF_ParameterName));
+    for (const std::string& grown : {name + std::string(300, 'W'), name}) {
+        param->SetField(PF_ParameterName, grown);
+        EXPECT_EQ(sideBySide(), grown == name) << grown.size();
+    }
+    // A member's name counts as well.
+    param = dynamic_cast<ParamEntry*>(EntryOf(kSectionKindParams, "Param2"));
+    param->SetField(PF_ParameterName, std::string(300, 'W'));
+    EXPECT_FALSE(sideBySide());
 }
